@@ -57,3 +57,26 @@ highlight() { # layer region output
 }
 highlight fish "$fish_region" "$pictures/symbols-fish.jpg"
 highlight well "$well_region" "$pictures/symbols-well.jpg"
+
+# --- the coins ---------------------------------------------------------------------------------
+rsvg-convert "$src/coins.svg" -o "$tmp/coins.png"
+check_size "$tmp/coins.png" 800 600
+jpeg "$tmp/coins.png" "$pictures/coins.jpg"
+
+# --- the five talents --------------------------------------------------------------------------
+# Only non-white pixels are drawn over the coins, so the outer edge is made hard: a pixel at
+# least half covered takes the colour of the shape, any other becomes pure white. Pure white
+# inside a shape would show as a hole, so none may remain there.
+for n in 1 2 3 4 5; do
+  rsvg-convert "$src/talent-$n.svg" -o "$tmp/talent-$n.png"
+  check_size "$tmp/talent-$n.png" 257 260
+  convert "$tmp/talent-$n.png" -channel A -threshold 50% +channel "$tmp/talent-$n-hard.png"
+  holes=$(convert "$tmp/talent-$n-hard.png" -alpha extract \( "$tmp/talent-$n-hard.png" -alpha off \
+            -fill black +opaque white -fill white -opaque white \) -compose multiply -composite \
+            -format '%[fx:maxima]' info:)
+  [ "$holes" = 0 ] || { echo "talent-$n.svg has pure white inside its shape" >&2; exit 1; }
+  convert "$tmp/talent-$n-hard.png" -background white -alpha remove -alpha off \
+          -type TrueColor BMP3:"$kit/$n.bmp"
+  corner=$(convert "$kit/$n.bmp" -format '%[pixel:p{0,259}]' info:)
+  case "$corner" in white|"srgb(255,255,255)") ;; *) echo "kit/$n.bmp: bottom-left pixel is $corner" >&2; exit 1 ;; esac
+done
