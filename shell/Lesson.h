@@ -1,0 +1,6 @@
+// What every lesson unit sees: the framework's names, nothing of Qt.
+#pragma once
+
+#include "vcl/Vcl.h"
+
+using namespace vcl;

@@ -1,0 +1,8 @@
+#include "shell/LessonWindow.h"
+
+#include "shell/TitleWindow.h"
+
+void TLessonWindow::FormClose(TObject*, TCloseAction&)
+{
+    Form1->Close();
+}

@@ -1,0 +1,21 @@
+// The title card and main window: opens the two documents and starts the lesson.
+#pragma once
+
+#include "shell/Lesson.h"
+
+class TForm1 : public TForm {
+public:
+    TLabel* Label1 = nullptr;
+    TButton* Button3 = nullptr;
+    TButton* Button1 = nullptr;
+    TButton* Button2 = nullptr;
+
+    explicit TForm1(TComponent* Owner);
+
+    void FormShow(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void Button3Click(TObject* Sender);
+    void Button1Click(TObject* Sender);
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,16 @@
+#include "slides/OldTextSlide.h"
+
+#include "quiz/StatementCardQuiz.h"
+
+TForm8* Form8 = nullptr;
+
+TForm8::TForm8(TComponent* Owner) : TLessonWindow(Owner, "TForm8")
+{
+    LoadDefinition("slides/OldTextSlide", {VCL_MEMBER(Panel2), VCL_MEMBER(Panel7), VCL_MEMBER(SpeedButton1)},
+                   {VCL_HANDLER(TForm8, FormClose), VCL_HANDLER(TForm8, SpeedButton1Click)});
+}
+
+void TForm8::SpeedButton1Click(TObject*)
+{
+    Form9->Show();
+}

@@ -1,0 +1,17 @@
+// The reading task on an Old Russian text.
+#pragma once
+
+#include "shell/LessonWindow.h"
+
+class TForm8 : public TLessonWindow {
+public:
+    TPanel* Panel2 = nullptr;
+    TPanel* Panel7 = nullptr;
+    TSpeedButton* SpeedButton1 = nullptr;
+
+    explicit TForm8(TComponent* Owner);
+
+    void SpeedButton1Click(TObject* Sender);
+};
+
+extern TForm8* Form8;

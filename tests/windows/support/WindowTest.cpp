@@ -1,0 +1,43 @@
+#include "WindowTest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+
+MessageBoxProbe::MessageBoxProbe() { timer_ = startTimer(5); }
+MessageBoxProbe::~MessageBoxProbe() { killTimer(timer_); }
+
+void MessageBoxProbe::timerEvent(QTimerEvent*)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    BoxRecord r;
+    r.title = box->windowTitle();
+    r.icon = box->icon();
+    r.text = box->text();
+    for (QAbstractButton* b : box->buttons())
+        r.buttons << b->text();
+    boxes << r;
+    if (onBox)
+        onBox(box);
+    const auto buttons = box->buttons();
+    if (!buttons.isEmpty())
+        buttons.first()->click();
+    else
+        box->done(0);
+}
+
+QWidget* widgetOf(const vcl::TControl* c) { return c ? c->Widget() : nullptr; }
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}

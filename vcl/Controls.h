@@ -1,0 +1,161 @@
+// Controls: a framework object that owns one Qt widget and keeps the VCL-shaped state
+// (bounds, alignment, anchors, font, colour, visibility, events) that the lesson speaks.
+#pragma once
+
+#include "System.h"
+#include "geometry/Geometry.h"
+
+class QWidget;
+
+namespace vcl {
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+constexpr TAlign alNone = TAlign::alNone, alTop = TAlign::alTop, alBottom = TAlign::alBottom,
+                 alLeft = TAlign::alLeft, alRight = TAlign::alRight, alClient = TAlign::alClient;
+
+struct TAnchors {
+    bool akLeft = true, akTop = true, akRight = false, akBottom = false;
+};
+
+struct TSizeConstraints {
+    int MinWidth = 0, MinHeight = 0;
+};
+
+class TWinControl;
+class TForm;
+
+class TControl : public TComponent {
+public:
+    TControl(TComponent* owner, QWidget* widget);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return parent_; }
+    virtual void SetParent(TWinControl* parent);
+
+    int Left() const { return bounds_.left; }
+    int Top() const { return bounds_.top; }
+    virtual int Width() const { return bounds_.width; }
+    virtual int Height() const { return bounds_.height; }
+    void SetLeft(int v);
+    void SetTop(int v);
+    void SetWidth(int v);
+    void SetHeight(int v);
+    void SetBounds(int left, int top, int width, int height);
+    virtual int ClientWidth() const { return Width(); }
+    virtual int ClientHeight() const { return Height(); }
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign a);
+    TAnchors Anchors() const { return anchors_; }
+    void SetAnchors(TAnchors a);
+    TSizeConstraints& Constraints() { return constraints_; }
+    void SetConstraints(TSizeConstraints c);
+
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool v);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool v);
+
+    // The font is a copy; change it with SetFont so that the widget follows.
+    const TFont& Font() const { return font_; }
+    virtual void SetFont(const TFont& f);
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool v) { parentFont_ = v; }
+    TColor Color() const { return color_; }
+    virtual void SetColor(TColor c);
+    const String& Caption() const { return caption_; }
+    virtual void SetCaption(const String& c);
+
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int t) { tabOrder_ = t; }
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool t) { tabStop_ = t; }
+
+    TNotifyEvent OnClick;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+
+    // The form the control lives on (the control itself for a form).
+    TForm* ParentForm() const;
+    QWidget* Widget() const;
+
+    // What the alignment knows of this control.
+    geometry::Item LayoutItem(int creationIndex) const;
+    // Bounds set by the parent's alignment: no anchor is re-recorded.
+    void PlaceAligned(const geometry::Rect& r);
+
+    void Loaded() override;
+
+    // Dispatch helpers: run a handler through the one guarded place.
+    void Click();
+
+protected:
+    // Copies the bounds onto the widget and lays out own children if the size changed.
+    virtual void BoundsChanged(bool sizeChanged);
+    virtual void FontChanged();
+    virtual void ColorChanged();
+    virtual void CaptionChanged() {}
+    // Default widget colour handling; controls without a background of their own skip it.
+    virtual bool PaintsBackground() const { return false; }
+    void RecordAnchors();
+    void RequestParentAlign();
+
+    geometry::Rect bounds_;
+    geometry::Rect designed_;
+    geometry::Size designedParent_;
+    TFont font_;
+    String caption_;
+    TColor color_ = clBtnFace;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+    TWinControl* parent_ = nullptr;
+    TAlign align_ = alNone;
+    TAnchors anchors_;
+    TSizeConstraints constraints_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool parentFont_ = true;
+    bool loaded_ = false;
+    int tabOrder_ = -1;
+    bool tabStop_ = false;
+};
+
+class TWinControl : public TControl {
+public:
+    using TControl::TControl;
+
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int i) const { return controls_.at(static_cast<size_t>(i)); }
+    void InsertControl(TControl* c);
+    void RemoveControl(TControl* c);
+
+    // Lays out the children for the current client size.
+    virtual void Realign();
+    // The frame that narrows the client area and the alignment area.
+    virtual geometry::Frame Frame() const { return {}; }
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+
+    bool CanFocus() const;
+    // The focusable controls inside, depth first, each level in tab order.
+    std::vector<TControl*> FocusChain() const;
+    void SetFocus();
+    bool Focused() const;
+
+    void Loaded() override;
+
+    // Orders the keyboard focus chain of the children by their tab order.
+    void ApplyTabOrder();
+
+protected:
+    void BoundsChanged(bool sizeChanged) override;
+
+    std::vector<TControl*> controls_;
+};
+
+}  // namespace vcl

@@ -1,0 +1,432 @@
+#include "Forms.h"
+
+#include "qt/Bridge.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <map>
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+String& definitionRoot()
+{
+    static String root = ":/lesson";
+    return root;
+}
+
+// Frame margins last seen per border style: the estimate for a window not yet on screen.
+std::map<TFormBorderStyle, geometry::Size>& seenMargins()
+{
+    static std::map<TFormBorderStyle, geometry::Size> m;
+    return m;
+}
+
+}  // namespace
+
+// ---- TApplication -------------------------------------------------------------------------
+
+struct TApplication::Impl {
+    std::unique_ptr<QApplication> app;
+};
+
+TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), d_(std::make_unique<Impl>())
+{
+    d_->app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(s);
+    QPalette pal = QApplication::palette();
+    pal.setColor(QPalette::Window, qt::toQColor(clBtnFace));
+    pal.setColor(QPalette::Button, qt::toQColor(clBtnFace));
+    pal.setColor(QPalette::Base, qt::toQColor(clWindow));
+    pal.setColor(QPalette::WindowText, qt::toQColor(clWindowText));
+    pal.setColor(QPalette::Text, qt::toQColor(clWindowText));
+    pal.setColor(QPalette::ButtonText, qt::toQColor(clBtnText));
+    QApplication::setPalette(pal);
+    TFont uiFont;
+    uiFont.Height = -12;
+    QApplication::setFont(qt::toQFont(uiFont));
+    const QIcon icon(QStringLiteral(":/lesson/assets/icon/mainicon.png"));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    // The windows go with the application object, before Qt itself.
+    DestroyComponents();
+    forms_.clear();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::FormCreated(TForm* form)
+{
+    forms_.push_back(form);
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_ || terminated_)
+        return;
+    mainForm_->Show();
+    if (terminated_)
+        return;
+    QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+String TApplication::Title() const
+{
+    return qt::us(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
+
+void TApplication::ShowException(const std::exception& e)
+{
+    QMessageBox box(QMessageBox::Critical, qt::qs(Title()), QString::fromUtf8(e.what()), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Exception& e) {
+        ShowException(e);
+    } catch (const std::exception& e) {
+        // Not the framework's own kind, but letting it cross the event loop would end the lesson.
+        ShowException(e);
+    }
+}
+
+void TApplication::SetDefinitionRoot(const String& root) { definitionRoot() = root; }
+String TApplication::DefinitionRoot() { return definitionRoot(); }
+
+namespace qt {
+
+void dispatch(const std::function<void()>& fn)
+{
+    if (Application)
+        Application->Dispatch(fn);
+    else
+        fn();
+}
+
+// ---- FormWindow ---------------------------------------------------------------------------
+
+FormWindow::FormWindow(TForm* form) : form_(form)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    form_->WindowResized();
+}
+
+void FormWindow::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    form_->WindowResized();
+}
+
+void FormWindow::closeEvent(QCloseEvent* e)
+{
+    // The form decides: hide, stay, or end the application.
+    e->ignore();
+    form_->CloseRequested();
+}
+
+void FormWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+}
+
+void FormWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+}
+
+}  // namespace qt
+
+// ---- TForm --------------------------------------------------------------------------------
+
+TForm::TForm(TComponent* owner, const char* className)
+    : TWinControl(owner, new qt::FormWindow(this)), className_(className)
+{
+    ApplyFrameToWindow();
+}
+
+TForm::~TForm()
+{
+    DestroyComponents();
+}
+
+namespace {
+
+qt::FormWindow* window(const TForm* f) { return static_cast<qt::FormWindow*>(f->Widget()); }
+
+}  // namespace
+
+geometry::Size TForm::FrameMargins() const
+{
+    const qt::FormWindow* w = window(this);
+    if (w->displayed) {
+        const QRect fg = w->frameGeometry();
+        const QRect g = w->geometry();
+        return {fg.width() - g.width(), fg.height() - g.height()};
+    }
+    auto& seen = seenMargins();
+    auto it = seen.find(borderStyle_);
+    return it == seen.end() ? geometry::Size{} : it->second;
+}
+
+int TForm::Width() const
+{
+    const qt::FormWindow* w = window(this);
+    return w->displayed && w->isVisible() ? w->frameGeometry().width() : bounds_.width;
+}
+
+int TForm::Height() const
+{
+    const qt::FormWindow* w = window(this);
+    return w->displayed && w->isVisible() ? w->frameGeometry().height() : bounds_.height;
+}
+
+int TForm::ClientWidth() const { return alignedClient_.width >= 0 ? alignedClient_.width : designedClient_.width; }
+int TForm::ClientHeight() const { return alignedClient_.height >= 0 ? alignedClient_.height : designedClient_.height; }
+
+void TForm::SetDesignedClientSize(int w, int h) { designedClient_ = {w, h}; }
+
+void TForm::SetBorderStyle(TFormBorderStyle s)
+{
+    borderStyle_ = s;
+    ApplyFrameToWindow();
+}
+
+void TForm::ApplyFrameToWindow()
+{
+    QWidget* w = Widget();
+    Qt::WindowFlags flags;
+    switch (borderStyle_) {
+    case TFormBorderStyle::bsSizeToolWin:
+    case TFormBorderStyle::bsToolWindow:
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case TFormBorderStyle::bsDialog:
+    case TFormBorderStyle::bsSingle:
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowCloseButtonHint;
+        break;
+    case TFormBorderStyle::bsNone:
+        flags = Qt::Window | Qt::FramelessWindowHint;
+        break;
+    case TFormBorderStyle::bsSizeable:
+        flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                Qt::WindowCloseButtonHint;
+        break;
+    }
+    w->setWindowFlags(flags);
+}
+
+void TForm::SetCaption(const String& c)
+{
+    caption_ = c;
+    Widget()->setWindowTitle(qt::qs(c));
+}
+
+void TForm::ColorChanged()
+{
+    QWidget* w = Widget();
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, qt::toQColor(color_));
+    w->setPalette(p);
+}
+
+geometry::Rect TForm::RestoredRect() const
+{
+    geometry::Rect r{bounds_.left, bounds_.top, bounds_.width, bounds_.height};
+    if (position_ == TPosition::poDesktopCenter || position_ == TPosition::poScreenCenter ||
+        (position_ == TPosition::poMainFormCenter)) {
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            const QRect a = position_ == TPosition::poScreenCenter ? s->geometry() : s->availableGeometry();
+            r.left = a.left() + (a.width() - r.width) / 2;
+            r.top = a.top() + (a.height() - r.height) / 2;
+        }
+    }
+    return r;
+}
+
+void TForm::SetVisible(bool v)
+{
+    if (v)
+        Show();
+    else
+        Hide();
+}
+
+bool TForm::Active() const { return Widget()->isActiveWindow(); }
+
+void* TForm::Handle() const { return reinterpret_cast<void*>(Widget()->winId()); }
+
+void TForm::Show()
+{
+    qt::FormWindow* w = window(this);
+    if (w->isVisible()) {
+        w->raise();
+        w->activateWindow();
+        return;
+    }
+    // Final size first, so that OnShow already reads it.
+    const geometry::Size margins = FrameMargins();
+    geometry::Size outer;
+    if (windowState_ == wsMaximized) {
+        QScreen* s = QGuiApplication::primaryScreen();
+        const QRect a = s ? s->availableGeometry() : QRect(0, 0, bounds_.width, bounds_.height);
+        outer = {a.width(), a.height()};
+    } else {
+        outer = {bounds_.width, bounds_.height};
+    }
+    const geometry::Rect restored = RestoredRect();
+    if (!shownOnce_) {
+        w->move(restored.left, restored.top);
+        w->resize(std::max(1, restored.width - margins.width), std::max(1, restored.height - margins.height));
+    }
+    const int savedW = bounds_.width, savedH = bounds_.height;
+    bounds_.width = outer.width;
+    bounds_.height = outer.height;
+
+    if (OnShow)
+        qt::dispatch([this] { OnShow(this); });
+
+    alignedClient_ = {std::max(0, outer.width - margins.width), std::max(0, outer.height - margins.height)};
+    Realign();
+    if (OnResize)
+        qt::dispatch([this] { OnResize(this); });
+
+    bounds_.width = savedW;
+    bounds_.height = savedH;
+    Display();
+}
+
+void TForm::Display()
+{
+    qt::FormWindow* w = window(this);
+    const TSizeConstraints c = Constraints();
+    const geometry::Size m = FrameMargins();
+    if (c.MinWidth > 0 || c.MinHeight > 0)
+        w->setMinimumSize(std::max(0, c.MinWidth - m.width), std::max(0, c.MinHeight - m.height));
+    w->displayed = true;
+    if (windowState_ == wsMaximized)
+        w->showMaximized();
+    else
+        w->show();
+    w->raise();
+    w->activateWindow();
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        // The first control in tab order takes the focus, as a form's active control.
+        for (TControl* c : FocusChain())
+            if (c->Widget()->isEnabled() && c->Widget()->isVisibleTo(w)) {
+                c->Widget()->setFocus(Qt::TabFocusReason);
+                break;
+            }
+    }
+}
+
+void TForm::Hide()
+{
+    window(this)->hide();
+}
+
+void TForm::Close()
+{
+    TCloseAction action = caHide;
+    if (OnClose)
+        qt::dispatch([this, &action] { OnClose(this, action); });
+    if (action == caNone)
+        return;
+    if (Application && Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    if (action == caMinimize)
+        Widget()->showMinimized();
+    else
+        Hide();
+}
+
+void TForm::CloseRequested() { Close(); }
+
+void TForm::WindowResized()
+{
+    qt::FormWindow* w = window(this);
+    if (!w->displayed || !w->isVisible())
+        return;
+    const QRect fg = w->frameGeometry();
+    const QRect g = w->geometry();
+    seenMargins()[borderStyle_] = {fg.width() - g.width(), fg.height() - g.height()};
+    const TSizeConstraints c = Constraints();
+    if (c.MinWidth > 0 || c.MinHeight > 0)
+        w->setMinimumSize(std::max(0, c.MinWidth - (fg.width() - g.width())),
+                          std::max(0, c.MinHeight - (fg.height() - g.height())));
+    const geometry::Size client{w->width(), w->height()};
+    if (client == alignedClient_)
+        return;
+    alignedClient_ = client;
+    Realign();
+    if (OnResize)
+        qt::dispatch([this] { OnResize(this); });
+}
+
+void TForm::BoundsChanged(bool)
+{
+    // Code that sizes a form sizes its window; before the first show it only sets the design.
+    qt::FormWindow* w = window(this);
+    if (w->displayed && w->isVisible()) {
+        const geometry::Size m = FrameMargins();
+        w->move(bounds_.left, bounds_.top);
+        w->resize(std::max(1, bounds_.width - m.width), std::max(1, bounds_.height - m.height));
+    }
+}
+
+void TForm::Realign() { TWinControl::Realign(); }
+
+const TEventHandler* TForm::FindHandler(const String& name) const
+{
+    auto it = handlers_.find(name);
+    return it == handlers_.end() ? nullptr : &it->second;
+}
+
+const String& TForm::ResStr(const char* key) const
+{
+    auto it = strings_.find(key);
+    if (it == strings_.end())
+        throw Exception(Name() + ": the definition has no text \"" + key + "\"");
+    return it->second;
+}
+
+}  // namespace vcl

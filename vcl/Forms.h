@@ -1,0 +1,169 @@
+// Windows and the application object.
+#pragma once
+
+#include "Controls.h"
+
+#include <map>
+#include <variant>
+
+namespace vcl {
+
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+constexpr TWindowState wsNormal = TWindowState::wsNormal, wsMinimized = TWindowState::wsMinimized,
+                       wsMaximized = TWindowState::wsMaximized;
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poMainFormCenter };
+
+using TEventHandler = std::variant<TNotifyEvent, TMouseMoveEvent, TMouseEvent, TCloseEvent>;
+
+// A named member of a form, bound to the control of that name once the definition is read.
+struct MemberBinding {
+    String name;
+    std::function<bool(TComponent*)> assign;  // false: the component is of another class
+    const char* className;
+};
+
+template <class T>
+MemberBinding BindMember(const char* name, T*& member)
+{
+    return {name, [&member](TComponent* c) { member = dynamic_cast<T*>(c); return member != nullptr; },
+            T::VclClassName};
+}
+
+struct HandlerBinding {
+    String name;
+    TEventHandler handler;
+};
+
+template <class Self, class F, class... A>
+HandlerBinding BindHandler(const char* name, Self* self, void (F::*method)(A...))
+{
+    using Fn = std::function<void(A...)>;
+    F* target = self;
+    Fn fn = [target, method](A... args) { (target->*method)(args...); };
+    return {name, TEventHandler(std::move(fn))};
+}
+
+#define VCL_MEMBER(m) ::vcl::BindMember(#m, m)
+#define VCL_HANDLER(Class, h) ::vcl::BindHandler(#h, this, &Class::h)
+
+class TForm : public TWinControl {
+public:
+    // className is the class the definition must name (TForm1 …).
+    TForm(TComponent* owner, const char* className);
+    ~TForm() override;
+
+    const String& ClassName() const { return className_; }
+
+    // Outer size, frame included: as the platform reports it once shown, the designed size before.
+    int Width() const override;
+    int Height() const override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState s) { windowState_ = s; }
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle s);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition p) { position_ = p; }
+    bool Scaled() const { return scaled_; }
+    void SetScaled(bool s) { scaled_ = s; }
+    void SetDesignedClientSize(int w, int h);
+
+    void SetVisible(bool v) override;
+    void SetCaption(const String& c) override;
+    // Makes a hidden form visible (its OnShow runs once on that change) and brings it to the front.
+    void Show();
+    void Hide();
+    // Runs OnClose; the main form's close ends the application whatever the action.
+    void Close();
+    bool Active() const;
+    // Opaque window handle, for the shell.
+    void* Handle() const;
+
+    TNotifyEvent OnShow;
+    TNotifyEvent OnResize;
+    TCloseEvent OnClose;
+
+    // Reads the window's definition (for example "quiz/MoralsQuiz") and binds members and handlers.
+    void LoadDefinition(const char* definition, std::vector<MemberBinding> members,
+                        std::vector<HandlerBinding> handlers);
+    const TEventHandler* FindHandler(const String& name) const;
+    // A text of the window's definition ("strings" section).
+    const String& ResStr(const char* key) const;
+
+    void Realign() override;
+    geometry::Frame Frame() const override { return {}; }
+
+    // Called by the window: the platform changed the client or frame size.
+    void WindowResized();
+    // Called by the window: the user asked to close it.
+    void CloseRequested();
+
+protected:
+    void BoundsChanged(bool sizeChanged) override;
+    void ColorChanged() override;
+    bool PaintsBackground() const override { return true; }
+
+private:
+    friend class TApplication;
+    void ApplyFrameToWindow();
+    geometry::Size FrameMargins() const;
+    geometry::Rect RestoredRect() const;
+    void Display();
+
+    String className_;
+    TWindowState windowState_ = wsNormal;
+    TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+    TPosition position_ = TPosition::poDesigned;
+    bool scaled_ = true;
+    bool shownOnce_ = false;
+    geometry::Size designedClient_;
+    geometry::Size alignedClient_{-1, -1};
+    std::map<String, TEventHandler> handlers_;
+    std::map<String, String> strings_;
+};
+
+class TApplication : public TComponent {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    void Initialize() {}
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        reference = nullptr;
+        T* form = new T(this);
+        reference = form;
+        FormCreated(form);
+    }
+    // Shows the main form, then processes events until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    TForm* MainForm() const { return mainForm_; }
+    // The executable's file name without its folder: captions the exception dialog.
+    String Title() const;
+    void ShowException(const std::exception& e);
+    // Runs one handler in the one guarded place: an exception is shown, never passed on.
+    void Dispatch(const std::function<void()>& handler);
+    const std::vector<TForm*>& Forms() const { return forms_; }
+
+    // Where definitions are read from: the compiled-in set unless tests point elsewhere.
+    static void SetDefinitionRoot(const String& root);
+    static String DefinitionRoot();
+
+private:
+    void FormCreated(TForm* form);
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+    std::vector<TForm*> forms_;
+};
+
+extern TApplication* Application;
+
+}  // namespace vcl

@@ -1,0 +1,11 @@
+// Everything a lesson unit may use of the framework.
+#pragma once
+
+#include "Buttons.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "Graphics.h"
+#include "ShellApi.h"
+#include "StdCtrls.h"
+#include "System.h"

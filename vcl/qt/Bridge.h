@@ -1,0 +1,65 @@
+// The framework's side of Qt: conversions and the widgets behind the controls. Private to vcl/.
+#pragma once
+
+#include "../Controls.h"
+#include "../Forms.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace vcl {
+class TPanel;
+}
+
+namespace vcl::qt {
+
+inline QString qs(const String& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline String us(const QString& s) { const QByteArray b = s.toUtf8(); return String(b.constData(), static_cast<size_t>(b.size())); }
+
+QColor toQColor(TColor c);
+TColor fromQColor(const QColor& c);
+// The one place that maps the designed font families onto fonts this system has.
+QString mapFontFamily(const String& family);
+QFont toQFont(const TFont& f);
+TShiftState shiftState(Qt::KeyboardModifiers m, Qt::MouseButtons b);
+
+// Turns the pixels of one colour fully transparent.
+QImage withTransparentColor(const QImage& image, QRgb transparent);
+
+// Runs a handler through the application's guarded place.
+void dispatch(const std::function<void()>& fn);
+
+// The top-level window of a form.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm* form);
+    TForm* form() const { return form_; }
+    bool displayed = false;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    TForm* form_;
+};
+
+// A panel: background, sunken single border, bevels, caption.
+class PanelWidget : public QWidget {
+public:
+    explicit PanelWidget(vcl::TPanel* panel) : panel_(panel) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    vcl::TPanel* panel_;
+};
+
+}  // namespace vcl::qt
