@@ -17,7 +17,7 @@ render() {
   rsvg-convert -w "$w" -h "$h" -b white "$svg" -o "$tmp/frame.png"
   convert "$tmp/frame.png" -background white -alpha remove -alpha off \
     -colorspace sRGB -type TrueColor -resize "${w}x${h}!" \
-    -interlace none -sampling-factor 2x2,1x1,1x1 -quality 92 -strip "$jpg"
+    -interlace none -sampling-factor 1x1,1x1,1x1 -quality 95 -strip "$jpg"
   echo "$(basename "$jpg"): $(identify -format '%wx%h %[colorspace] %[interlace]' "$jpg")"
 }
 
@@ -33,3 +33,16 @@ grep -qF "$sad_rule" "$src/mood.svg" || { echo "mood.svg: mouth style rule not f
 render "$src/mood.svg" 700 400 "$out/mood-sad.jpg"
 sed "s/#mouth-happy { display: none; }/#mouth-sad { display: none; }/" "$src/mood.svg" > "$tmp/mood-happy.svg"
 render "$tmp/mood-happy.svg" 700 400 "$out/mood-happy.jpg"
+
+# The pair must agree, pixel for pixel after decoding, everywhere outside the mouth's
+# 8-pixel blocks (x 408-519, y 184-247), and must differ inside them.
+for f in sad happy; do
+  convert "$out/mood-$f.jpg" -fill black -draw "rectangle 408,184 519,247" "$tmp/outside-$f.png"
+done
+outside=$(compare -metric AE "$tmp/outside-sad.png" "$tmp/outside-happy.png" null: 2>&1 || true)
+inside=$(compare -metric AE "$out/mood-sad.jpg" "$out/mood-happy.jpg" null: 2>&1 || true)
+if [ "$outside" != "0" ] || [ "$inside" = "0" ]; then
+  echo "mood pair: $outside pixels differ outside the mouth, $inside in all" >&2
+  exit 1
+fi
+echo "mood pair: identical outside the mouth, $inside pixels differ at the mouth"
