@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <map>
 
@@ -348,6 +349,9 @@ void TForm::Display()
     w->activateWindow();
     if (!shownOnce_) {
         shownOnce_ = true;
+        if (windowState_ == wsNormal)
+            for (int ms : {50, 200, 600})
+                QTimer::singleShot(ms, w, [this] { SettleFrame(); });
         // The first control in tab order takes the focus, as a form's active control.
         for (TControl* c : FocusChain())
             if (c->Widget()->isEnabled() && c->Widget()->isVisibleTo(w)) {
@@ -355,6 +359,23 @@ void TForm::Display()
                 break;
             }
     }
+}
+
+void TForm::SettleFrame()
+{
+    qt::FormWindow* w = window(this);
+    if (frameSettled_ || !w->isVisible() || windowState_ != wsNormal || w->isMaximized())
+        return;
+    const geometry::Size m = FrameMargins();
+    if (m.width == 0 && m.height == 0)
+        return;  // not framed (yet)
+    frameSettled_ = true;
+    const geometry::Rect r = RestoredRect();
+    const QSize client(std::max(1, r.width - m.width), std::max(1, r.height - m.height));
+    if (w->size() != client)
+        w->resize(client);
+    if (w->frameGeometry().topLeft() != QPoint(r.left, r.top))
+        w->move(r.left, r.top);
 }
 
 void TForm::Hide()

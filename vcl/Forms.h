@@ -112,6 +112,8 @@ private:
     geometry::Size FrameMargins() const;
     geometry::Rect RestoredRect() const;
     void Display();
+    // Once the window manager's frame is known, gives a restored window its designed outer size.
+    void SettleFrame();
 
     String className_;
     TWindowState windowState_ = wsNormal;
@@ -119,6 +121,7 @@ private:
     TPosition position_ = TPosition::poDesigned;
     bool scaled_ = true;
     bool shownOnce_ = false;
+    bool frameSettled_ = false;
     geometry::Size designedClient_;
     geometry::Size alignedClient_{-1, -1};
     std::map<String, TEventHandler> handlers_;

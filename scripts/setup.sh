@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing the lesson need, if any is missing.
+set -euo pipefail
+
+packages=(
+    # build
+    g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev
+    # the font the lesson's texts are set in (full Cyrillic)
+    fonts-liberation2
+    # opening the two documents with the desktop's application
+    xdg-utils
+    # end-to-end tests: an X server, a window manager, input and screenshots
+    xvfb xauth openbox xdotool x11-utils imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,178 @@
+# End-to-end helpers: the built program under a real X server (Xvfb) with a window manager
+# (openbox), driven by xdotool and judged by screenshots and the exit code.
+# A test script: source this, call e2e_setup, then e2e_start; $1 is the binary, $2 the source tree.
+set -u
+
+E2E_BIN=${1:?binary}
+E2E_SRC=${2:?source dir}
+E2E_SCREEN=${E2E_SCREEN:-1280x800x24}
+APP_PID=""
+XVFB_PID=""
+WM_PID=""
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${WORK:-}" ] && [ -n "${DISPLAY:-}" ]; then
+        import -window root "$WORK/failure.png" 2>/dev/null && echo "screenshot: $WORK/failure.png" >&2
+    fi
+    exit 1
+}
+
+e2e_cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    wait 2>/dev/null
+    if [ "${E2E_KEEP:-0}" != 1 ] && [ -n "${WORK:-}" ]; then rm -rf "$WORK"; fi
+}
+
+# Starts Xvfb on a free display and openbox on it; makes $WORK, a copy of kit/ to run in, with a
+# stand-in desktop opener first on PATH that records each request in $WORK/opened.log.
+e2e_setup() {
+    WORK=$(mktemp -d /tmp/e2e.XXXXXX)
+    trap e2e_cleanup EXIT
+    cp -r "$E2E_SRC/kit/." "$WORK/"
+    mkdir -p "$WORK/bin" "$WORK/runtime"
+    chmod 700 "$WORK/runtime"
+    cat > "$WORK/bin/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s\n' "\$*" >> "$WORK/opened.log"
+OPENER
+    chmod +x "$WORK/bin/xdg-open"
+    export PATH="$WORK/bin:$PATH"
+    export XDG_RUNTIME_DIR="$WORK/runtime"
+    unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+    export QT_QPA_PLATFORM=xcb
+    local n
+    for n in $(seq 101 160); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 "$E2E_SCREEN" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        local i
+        for i in $(seq 1 50); do
+            xdpyinfo >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        if xdpyinfo >/dev/null 2>&1; then break; fi
+        kill "$XVFB_PID" 2>/dev/null
+        XVFB_PID=""
+    done
+    [ -n "$XVFB_PID" ] || e2e_fail "no X server could start"
+    openbox >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    sleep 0.5
+}
+
+# Starts the lesson in $WORK.
+e2e_start() {
+    (cd "$WORK" && exec "$E2E_BIN") >"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+}
+
+# Prints the id of the visible window whose title is exactly $1, waiting up to $2 seconds.
+e2e_wait_window() {
+    local title=$1 timeout=${2:-10} t=0 id
+    while [ "$t" -lt $((timeout * 10)) ]; do
+        id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+        t=$((t + 1))
+    done
+    e2e_fail "no window \"$title\" within ${timeout}s"
+}
+
+# True while a visible window titled exactly $1 exists.
+e2e_window_exists() {
+    [ -n "$(xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$" 2>/dev/null | head -n 1)" ]
+}
+
+# Waits until no visible window is titled $1.
+e2e_wait_gone() {
+    local t=0
+    while e2e_window_exists "$1"; do
+        [ "$t" -gt $(( ${2:-10} * 10 )) ] && e2e_fail "window \"$1\" still there"
+        sleep 0.1
+        t=$((t + 1))
+    done
+}
+
+# Sets X, Y, WIDTH, HEIGHT (the client area on screen) of window $1.
+e2e_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
+e2e_active() { xdotool getactivewindow 2>/dev/null; }
+e2e_title() { xdotool getwindowname "$1" 2>/dev/null; }
+
+e2e_move() { xdotool mousemove --sync "$1" "$2"; sleep 0.15; }
+e2e_click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
+# Keys to the window with the focus, e.g. e2e_key Return.
+e2e_key() { xdotool key "$@"; sleep 0.3; }
+
+e2e_shot() { import -window root "$1"; }
+# Prints "R G B" of pixel ($2, $3) of screenshot $1.
+e2e_pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+# Counts the pixels of screenshot $1 inside the rectangle $2 $3 $4 $5 (x y w h) that are near
+# the colour $6 $7 $8 (each channel within ${9:-40}).
+e2e_count_colour() {
+    local f=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8 tol=${9:-40}
+    convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
+        awk -v r="$r" -v g="$g" -v b="$b" -v t="$tol" -F'[(),: ]+' 'NR > 1 {
+            dr = $4 - r; dg = $5 - g; db = $6 - b
+            if (dr < 0) dr = -dr; if (dg < 0) dg = -dg; if (db < 0) db = -db
+            if (dr <= t && dg <= t && db <= t) n++ } END { print n + 0 }'
+}
+
+# Clicks the next button of the lesson window $1 (default: the active window): it sits at the
+# right end of the 41 px bottom bar, whatever the window's width.
+e2e_press_next() {
+    local id=${1:-$(e2e_active)}
+    e2e_geometry "$id"
+    e2e_click $((X + WIDTH - 22)) $((Y + HEIGHT - 19))
+}
+
+# Presses OK on the message box titled $1 (waits for it), by Return.
+e2e_answer_box() {
+    local id
+    id=$(e2e_wait_window "$1" "${2:-10}")
+    xdotool windowactivate --sync "$id" 2>/dev/null
+    xdotool key --window "$id" Return
+    sleep 0.3
+    e2e_wait_gone "$1" 5
+}
+
+# From the title window to the lesson window titled $1, pressing "ОК" and then the next buttons.
+e2e_walk_to() {
+    local target=$1 id
+    id=$(e2e_wait_window "Компьютерный урок" 15)
+    e2e_geometry "$id"
+    e2e_click $((X + 232 + 37)) $((Y + 56 + 12))
+    e2e_wait_gone "Компьютерный урок" 5
+    local step
+    for step in "Притчи в рисунках" 'Притча "Царь Давид и пророк Нафан"' 'Притча "О неводе"' \
+                'Притча "О сучке с бревном"' "Притча о талантах" "" \
+                'Проверьте ваши знания по теме "Притчи"' "Проверь свои знания."; do
+        [ "$step" = "$target" ] && return 0
+        if [ -n "$step" ]; then id=$(e2e_wait_window "$step" 10); else id=$(e2e_active); fi
+        xdotool windowactivate --sync "$id" 2>/dev/null
+        e2e_press_next "$id"
+    done
+    [ "$target" = "Проверь свои знания." ] || e2e_fail "unknown step \"$target\""
+}
+
+# Waits for the program to end and checks its exit code is 0.
+e2e_wait_exit() {
+    local t=0
+    while kill -0 "$APP_PID" 2>/dev/null; do
+        [ "$t" -gt $(( ${1:-10} * 10 )) ] && e2e_fail "the program did not end"
+        sleep 0.1
+        t=$((t + 1))
+    done
+    wait "$APP_PID"
+    local rc=$?
+    APP_PID=""
+    [ "$rc" -eq 0 ] || e2e_fail "exit code $rc"
+}
