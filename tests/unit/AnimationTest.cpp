@@ -1,0 +1,192 @@
+// The talents' chain of ticks as pure arithmetic: single ticks on their bounds, and whole runs of
+// the five timers counted tick by tick.
+#include "reward/Animation.h"
+
+#include <QtTest>
+
+using reward::TickAction;
+
+Q_DECLARE_METATYPE(TickAction)
+
+namespace {
+
+struct Run {
+    QList<int> lefts, tops, ticks;
+    int x = 0, y = 0;
+};
+
+// Plays the chain as the timers do: timer 1 first, each hand-over starts the next timer, timer 5's
+// stop ends it. Images start where the show handler puts them, (startX, 0); a move records the
+// shared x, y as the image's place. The window takes its second size after `resizeAfter` ticks.
+Run play(int width, int height, int startX, int resizeAfter, int width2, int height2)
+{
+    Run r;
+    r.lefts = QList<int>(reward::kTalents, startX);
+    r.tops = QList<int>(reward::kTalents, 0);
+    r.ticks = QList<int>(reward::kTalents, 0);
+    r.x = startX;
+    int k = 1, n = 0;
+    while (k <= reward::kTalents && n < 100000) {
+        if (n == resizeAfter) {
+            width = width2;
+            height = height2;
+        }
+        ++n;
+        ++r.ticks[k - 1];
+        const reward::TickResult t = reward::Tick(k, width, height, r.x, r.y);
+        r.x = t.x;
+        r.y = t.y;
+        switch (t.action) {
+        case TickAction::Fall:
+        case TickAction::Slide:
+            r.lefts[k - 1] = t.x;
+            r.tops[k - 1] = t.y;
+            break;
+        case TickAction::HandOver:
+            ++k;
+            break;
+        case TickAction::Stop:
+            k = reward::kTalents + 1;
+            break;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+class AnimationTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oneTick_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<TickAction>("action");
+        QTest::addColumn<int>("newX");
+        QTest::addColumn<int>("newY");
+
+        // 1032 x 748: bound 244, centre 386.
+        QTest::newRow("fall re-centres on the width") << 2 << 1032 << 748 << 100 << 240 << TickAction::Fall << 386 << 255;
+        QTest::newRow("y on the bound: no fall") << 1 << 1032 << 758 << 386 << 249 << TickAction::Slide << 371 << 249;
+        QTest::newRow("y one below the bound falls") << 1 << 1032 << 758 << 386 << 248 << TickAction::Fall << 386 << 263;
+        QTest::newRow("x=11 passes 0: hand-over") << 1 << 1032 << 748 << 11 << 255 << TickAction::HandOver << 386 << 0;
+        QTest::newRow("x=15 to 0 on bound") << 1 << 800 << 600 << 15 << 180 << TickAction::Slide << 0 << 180;
+        QTest::newRow("x=525 to 540 on bound") << 2 << 800 << 600 << 525 << 180 << TickAction::Slide << 540 << 180;
+        QTest::newRow("x=540 passes 540") << 2 << 800 << 600 << 540 << 180 << TickAction::HandOver << 270 << 0;
+        QTest::newRow("timer 3 to 172 on bound") << 3 << 1032 << 748 << 187 << 255 << TickAction::Slide << 172 << 255;
+        QTest::newRow("timer 3 x=176 passes 172") << 3 << 1032 << 748 << 176 << 255 << TickAction::HandOver << 386 << 0;
+        QTest::newRow("timer 4 to 600 on bound") << 4 << 1032 << 748 << 585 << 255 << TickAction::Slide << 600 << 255;
+        QTest::newRow("timer 4 x=596 passes 600") << 4 << 1032 << 748 << 596 << 255 << TickAction::HandOver << 386 << 0;
+        // 1031 * 5 / 6 - 260 = 599; dividing first would give 595 and hand over here.
+        QTest::newRow("timer 4 product before division") << 4 << 1031 << 748 << 584 << 255 << TickAction::Slide << 599 << 255;
+        QTest::newRow("timer 5 landed stops, x y kept") << 5 << 1032 << 748 << 386 << 255 << TickAction::Stop << 386 << 255;
+        QTest::newRow("timer 5 falls like the others") << 5 << 1032 << 748 << 386 << 240 << TickAction::Fall << 386 << 255;
+        QTest::newRow("height 261: bound 0, slides at once") << 1 << 800 << 261 << 270 << 0 << TickAction::Slide << 255 << 0;
+        QTest::newRow("height 262: bound 1, falls") << 1 << 800 << 262 << 270 << 0 << TickAction::Fall << 270 << 15;
+        QTest::newRow("height 100: bound -80, timer 5 stops at once") << 5 << 800 << 100 << 270 << 0 << TickAction::Stop << 270 << 0;
+    }
+
+    void oneTick()
+    {
+        QFETCH(int, k);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(TickAction, action);
+        QFETCH(int, newX);
+        QFETCH(int, newY);
+        const reward::TickResult t = reward::Tick(k, width, height, x, y);
+        QCOMPARE(t.action, action);
+        QCOMPARE(t.x, newX);
+        QCOMPARE(t.y, newY);
+    }
+
+    void wholeRun_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("startX");
+        QTest::addColumn<int>("resizeAfter");  // ticks before the second size; -1: none
+        QTest::addColumn<int>("width2");
+        QTest::addColumn<int>("height2");
+        QTest::addColumn<QList<int>>("lefts");
+        QTest::addColumn<QList<int>>("tops");
+        QTest::addColumn<QList<int>>("ticks");
+        QTest::addColumn<int>("endX");
+        QTest::addColumn<int>("endY");
+
+        QTest::newRow("1032x748 shown")
+            << 1032 << 748 << 386 << -1 << 0 << 0 << QList<int>{11, 761, 176, 596, 386}
+            << QList<int>(5, 255) << QList<int>{43, 43, 32, 32, 18} << 386 << 255;
+        QTest::newRow("800x600: rests on bounds 0 and 540")
+            << 800 << 600 << 270 << -1 << 0 << 0 << QList<int>{0, 540, 135, 405, 270}
+            << QList<int>(5, 180) << QList<int>{31, 31, 22, 22, 13} << 270 << 180;
+        QTest::newRow("1032x740: rests at bound 240")
+            << 1032 << 740 << 386 << -1 << 0 << 0 << QList<int>{11, 761, 176, 596, 386}
+            << QList<int>(5, 240) << QList<int>{42, 42, 31, 31, 17} << 386 << 240;
+        QTest::newRow("800x261: no fall, slides on the top edge")
+            << 800 << 261 << 270 << -1 << 0 << 0 << QList<int>{0, 540, 135, 405, 270}
+            << QList<int>(5, 0) << QList<int>{19, 19, 10, 10, 1} << 270 << 0;
+        // i1 falls 5 steps at 1032 x 748, then the window is 800 x 600: re-centred, new bound 170.
+        QTest::newRow("1032x748 resized to 800x600 in the first fall")
+            << 1032 << 748 << 386 << 5 << 800 << 600 << QList<int>{0, 540, 135, 405, 270}
+            << QList<int>(5, 180) << QList<int>{31, 31, 22, 22, 13} << 270 << 180;
+        // i1 and i2 at rest on 1032 x 748 (86 ticks), then i3 falls and slides on 800 x 600.
+        QTest::newRow("1032x748 resized to 800x600 after two images")
+            << 1032 << 748 << 386 << 86 << 800 << 600 << QList<int>{11, 761, 135, 405, 270}
+            << QList<int>{255, 255, 180, 180, 180} << QList<int>{43, 43, 22, 22, 13} << 270 << 180;
+        // Unseen, from program start: x still 0, the restored size.
+        QTest::newRow("hidden pass 696x479")
+            << 696 << 479 << 0 << -1 << 0 << 0 << QList<int>{8, 428, 128, 308, 218}
+            << QList<int>(5, 120) << QList<int>{23, 23, 15, 15, 9} << 218 << 120;
+    }
+
+    void wholeRun()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, startX);
+        QFETCH(int, resizeAfter);
+        QFETCH(int, width2);
+        QFETCH(int, height2);
+        QFETCH(QList<int>, lefts);
+        QFETCH(QList<int>, tops);
+        QFETCH(QList<int>, ticks);
+        QFETCH(int, endX);
+        QFETCH(int, endY);
+        const Run r = play(width, height, startX, resizeAfter, width2, height2);
+        QCOMPARE(r.ticks, ticks);
+        QCOMPARE(r.lefts, lefts);
+        QCOMPARE(r.tops, tops);
+        QCOMPARE(r.x, endX);
+        QCOMPARE(r.y, endY);
+    }
+
+    void bounds_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("bound");
+        QTest::newRow("748") << 748 << 244;
+        QTest::newRow("479") << 479 << 109;
+        QTest::newRow("261") << 261 << 0;
+        QTest::newRow("-1 truncates toward zero") << -1 << -130;
+        QTest::newRow("-3 truncates toward zero") << -3 << -131;
+    }
+
+    void bounds()
+    {
+        QFETCH(int, height);
+        QFETCH(int, bound);
+        QCOMPARE(reward::FallBound(height), bound);
+        QCOMPARE(reward::CentreColumn(height), bound);  // the same rule on the other axis
+    }
+};
+
+QTEST_APPLESS_MAIN(AnimationTest)
+#include "AnimationTest.moc"
