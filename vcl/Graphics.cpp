@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
@@ -55,6 +56,9 @@ void TBitmap::LoadFromFile(const String& fileName)
     QFile f(qt::qs(fileName));
     if (!f.exists())
         throw Exception(fileName + ": the file does not exist");
+    // A folder, a pipe or a device under a bitmap's name: opening a pipe would wait for a writer.
+    if (!QFileInfo(f).isFile())
+        throw Exception(fileName + ": not a regular file");
     if (f.size() > kMaxFileBytes)
         bad(fileName, "the file is too large");
     if (!f.open(QIODevice::ReadOnly))
@@ -75,7 +79,7 @@ void TBitmap::LoadFromFile(const String& fileName)
         bad(fileName, "truncated header");
     long long width = 0, height = 0;
     int planes = 0, bpp = 0;
-    std::uint32_t compression = 0;
+    std::uint32_t compression = 0, coloursUsed = 0;
     if (infoSize == 12) {
         width = u16(data, 18);
         height = u16(data, 20);
@@ -87,10 +91,11 @@ void TBitmap::LoadFromFile(const String& fileName)
         planes = u16(data, 26);
         bpp = u16(data, 28);
         compression = u32(data, 30);
+        coloursUsed = u32(data, 46);
     }
     const long long rows = height < 0 ? -height : height;
     if (width <= 0 || rows == 0)
-        bad(fileName, "empty picture");
+        bad(fileName, "no pixels: the width or the height is 0 or negative");
     if (width > kMaxSide || rows > kMaxSide || width * rows > kMaxPixels)
         bad(fileName, "the picture is too large");
     if (planes != 1)
@@ -103,6 +108,8 @@ void TBitmap::LoadFromFile(const String& fileName)
         bad(fileName, "unsupported compression");
     if (offBits < 14 + infoSize || offBits >= static_cast<std::uint32_t>(n))
         bad(fileName, "bad pixel offset");
+    if (bpp <= 8 && coloursUsed > (1u << bpp))
+        bad(fileName, "more palette colours than the depth can index");
     if (!rle) {
         const long long stride = ((width * bpp + 31) / 32) * 4;
         if (static_cast<long long>(offBits) + stride * rows > n)
