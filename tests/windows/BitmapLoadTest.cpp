@@ -129,7 +129,7 @@ private Q_SLOTS:
         TBitmap bmp;
         QElapsedTimer t;
         t.start();
-        try { bmp.LoadFromFile(name.toStdString()); } catch (const Exception& e) { }
+        QVERIFY_THROWS_EXCEPTION(Exception, bmp.LoadFromFile(name.toStdString()));
         QVERIFY(t.elapsed() < 500);
         QVERIFY(bmp.Empty());
     }
