@@ -1,14 +1,65 @@
 #include "slides/PictureHotspotSlide.h"
 
+#include "slides/Hotspots.h"
 #include "slides/ParableSlides.h"
 
 TForm2* Form2 = nullptr;
 
+namespace {
+
+// Set while the last hotspot test found the pointer over that symbol.
+bool fishFlag = false;
+bool wellFlag = false;
+
+}  // namespace
+
 TForm2::TForm2(TComponent* Owner) : TLessonWindow(Owner, "TForm2")
 {
     LoadDefinition("slides/PictureHotspotSlide",
-                   {VCL_MEMBER(Panel1), VCL_MEMBER(Panel3), VCL_MEMBER(SpeedButton1)},
-                   {VCL_HANDLER(TForm2, FormClose), VCL_HANDLER(TForm2, SpeedButton1Click)});
+                   {VCL_MEMBER(Panel1), VCL_MEMBER(Label1), VCL_MEMBER(Panel3), VCL_MEMBER(SpeedButton1),
+                    VCL_MEMBER(Panel2), VCL_MEMBER(Image1), VCL_MEMBER(Image2), VCL_MEMBER(Image4),
+                    VCL_MEMBER(Image3)},
+                   {VCL_HANDLER(TForm2, FormShow), VCL_HANDLER(TForm2, FormClose),
+                    VCL_HANDLER(TForm2, Image3MouseMove), VCL_HANDLER(TForm2, Image3Click),
+                    VCL_HANDLER(TForm2, SpeedButton1Click)});
+}
+
+void TForm2::FormShow(TObject*)
+{
+    // The highlights keep what they show; only the flags start afresh.
+    fishFlag = false;
+    wellFlag = false;
+}
+
+void TForm2::Image3MouseMove(TObject*, TShiftState, int X, int Y)
+{
+    // The overlay has no border: its size is the picture area's inner size.
+    const int W = Image3->Width();
+    const int H = Image3->Height();
+    fishFlag = false;
+    wellFlag = false;
+
+    if (InFishHotspot(X, Y, W, H)) {
+        Image2->SetVisible(true);
+        fishFlag = true;
+    } else {
+        Image2->SetVisible(false);
+    }
+
+    if (InWellHotspot(X, Y, W, H)) {
+        Image4->SetVisible(true);
+        wellFlag = true;
+    } else {
+        Image4->SetVisible(false);
+    }
+}
+
+void TForm2::Image3Click(TObject*)
+{
+    if (fishFlag)
+        MessageDlg(ResStr("FishText"), mtConfirmation, {mbOK}, 0);
+    if (wellFlag)
+        MessageDlg(ResStr("WellText"), mtConfirmation, {mbOK}, 0);
 }
 
 void TForm2::SpeedButton1Click(TObject*)
