@@ -1,0 +1,154 @@
+// A definition that does not fit stops the window from being built, with a message that names
+// the window, the control and what is wrong; at start-up that message is the exception dialog.
+#include "WindowTest.h"
+
+#include "shell/Startup.h"
+#include "shell/TitleWindow.h"
+#include "slides/PictureHotspotSlide.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace vcl;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A small window of its own, so that every kind of fault has a definition to show it.
+class TProbe : public TForm {
+public:
+    TPanel* Panel1 = nullptr;
+    TButton* Button1 = nullptr;
+    TImage* Image1 = nullptr;
+    int clicks = 0;
+
+    TProbe(TComponent* owner, const char* definition) : TForm(owner, "TProbe")
+    {
+        LoadDefinition(definition, {VCL_MEMBER(Panel1), VCL_MEMBER(Button1), VCL_MEMBER(Image1)},
+                       {VCL_HANDLER(TProbe, FormShow), VCL_HANDLER(TProbe, Button1Click), VCL_HANDLER(TProbe, FormClose)});
+    }
+    void FormShow(TObject*) {}
+    void Button1Click(TObject*) { ++clicks; }
+    void FormClose(TObject*, TCloseAction&) {}
+};
+
+QString messageOf(const char* definition)
+{
+    try {
+        TProbe probe(Application, definition);
+    } catch (const Exception& e) {
+        return QString::fromStdString(e.Message());
+    }
+    return QString();
+}
+
+bool copyResource(const QString& from, const QString& to)
+{
+    QDir().mkpath(QFileInfo(to).path());
+    return QFile::copy(from, to);
+}
+
+}  // namespace
+
+class DefinitionErrorsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { TApplication::SetDefinitionRoot(FIXTURES_DIR "/definitions"); }
+    void cleanup() { TApplication::SetDefinitionRoot(":/lesson"); }
+
+    void goodDefinitionLoads()
+    {
+        TProbe probe(Application, "good");
+        QCOMPARE(probe.Name(), String("Probe"));
+        QVERIFY(probe.Image1->HasPicture());
+        QCOMPARE(probe.Image1->PictureWidth(), 4);
+        QCOMPARE(probe.Button1->Parent(), static_cast<TWinControl*>(probe.Panel1));
+        QTest::mouseClick(widgetOf(probe.Button1), Qt::LeftButton);
+        QCOMPARE(probe.clicks, 1);
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<QStringList>("mentions");
+        QTest::newRow("malformed JSON") << u"malformed"_s << QStringList{u"TProbe"_s, u"malformed.json"_s, u"malformed definition"_s};
+        QTest::newRow("unknown property") << u"unknown-property"_s << QStringList{u"Probe"_s, u"Panel1.Flavour"_s, u"unknown property"_s};
+        QTest::newRow("picture does not decode")
+            << u"picture-does-not-decode"_s << QStringList{u"Probe"_s, u"Image1.Picture"_s, u"does not decode"_s};
+        QTest::newRow("picture missing") << u"picture-missing"_s << QStringList{u"Image1.Picture"_s, u"cannot be read"_s};
+        QTest::newRow("picture outside the set") << u"picture-outside"_s << QStringList{u"Image1.Picture"_s, u"not a path inside"_s};
+        QTest::newRow("control the class lacks") << u"member-missing-in-class"_s << QStringList{u"Label9"_s, u"has no member Label9"_s};
+        QTest::newRow("member the definition lacks")
+            << u"member-missing-in-definition"_s << QStringList{u"Image1"_s, u"no control for the member"_s};
+        QTest::newRow("member of another class") << u"member-of-other-class"_s << QStringList{u"Image1"_s, u"not a TImage"_s};
+        QTest::newRow("handler the class lacks") << u"handler-missing"_s << QStringList{u"Button1.OnClick"_s, u"no handler Button2Click"_s};
+        QTest::newRow("handler of the wrong kind") << u"handler-wrong-kind"_s << QStringList{u"Button1.OnClick"_s, u"FormClose is not"_s};
+        QTest::newRow("unknown class") << u"unknown-class"_s << QStringList{u"Image1"_s, u"unknown class \"TVideo\""_s};
+        QTest::newRow("definition of another window") << u"wrong-window-class"_s << QStringList{u"TOther"_s};
+        QTest::newRow("value of the wrong type") << u"wrong-type"_s << QStringList{u"Panel1.Height"_s, u"integer"_s};
+        QTest::newRow("unknown value") << u"unknown-value"_s << QStringList{u"Panel1.Align"_s, u"alMiddle"_s};
+        QTest::newRow("missing definition") << u"no-such-window"_s << QStringList{u"no-such-window.json"_s, u"cannot be read"_s};
+    }
+    void faults()
+    {
+        QFETCH(QString, definition);
+        QFETCH(QStringList, mentions);
+        const QString message = messageOf(definition.toUtf8().constData());
+        QVERIFY2(!message.isEmpty(), "the definition was accepted");
+        for (const QString& m : mentions)
+            QVERIFY2(message.contains(m), qPrintable(message));
+        // Nothing is left behind of the window that failed.
+        QCOMPARE(Application->ComponentCount(), 0);
+    }
+
+    // Start-up: the first window's definition is broken. The exception dialog names it; no window shows.
+    void startUpWithABrokenTitleWindow()
+    {
+        TApplication::SetDefinitionRoot(FIXTURES_DIR "/definitions/shell-malformed");
+        MessageBoxProbe probe;
+        try {
+            CreateLessonWindows();
+            QFAIL("the broken definition was accepted");
+        } catch (const Exception& e) {
+            Application->ShowException(e);
+        }
+        QCOMPARE(probe.boxes.size(), 1);
+        QCOMPARE(probe.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(probe.boxes[0].title, QString::fromStdString(Application->Title()));
+        QVERIFY2(probe.boxes[0].text.contains(u"TForm1 (shell/TitleWindow.json)"_qs), qPrintable(probe.boxes[0].text));
+        QVERIFY(!Form1);
+        QCOMPARE(Application->ComponentCount(), 0);
+    }
+
+    // The second window fails: the first exists but has not been shown.
+    void startUpWithABrokenSecondWindow()
+    {
+        QTemporaryDir root;
+        QVERIFY(copyResource(u":/lesson/shell/TitleWindow.json"_qs, root.filePath(u"shell/TitleWindow.json"_qs)));
+        QDir().mkpath(root.filePath(u"slides"_qs));
+        QFile broken(root.filePath(u"slides/PictureHotspotSlide.json"_qs));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(R"({"class": "TForm2", "name": "Form2", "Width": "wide"})");
+        broken.close();
+        TApplication::SetDefinitionRoot(root.path().toStdString());
+        MessageBoxProbe probe;
+        try {
+            CreateLessonWindows();
+            QFAIL("the broken definition was accepted");
+        } catch (const Exception& e) {
+            Application->ShowException(e);
+        }
+        QCOMPARE(probe.boxes.size(), 1);
+        QVERIFY2(probe.boxes[0].text.contains(u"Form2"_qs) && probe.boxes[0].text.contains(u"Width"_qs),
+                 qPrintable(probe.boxes[0].text));
+        QVERIFY(Form1);
+        QVERIFY(!Form2);
+        QVERIFY(!Form1->Widget()->isVisible());
+        QCOMPARE(Application->ComponentCount(), 1);
+    }
+};
+
+VCL_WINDOW_TEST_MAIN(DefinitionErrorsTest, (void)0)
+#include "DefinitionErrorsTest.moc"
