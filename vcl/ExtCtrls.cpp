@@ -90,10 +90,13 @@ protected:
             dispatch([&] { image_->OnMouseMove(image_, s, p.x(), p.y()); });
         }
     }
-    void mousePressEvent(QMouseEvent* e) override
+    void mousePressEvent(QMouseEvent* e) override { press(e, true); }
+    // The second press of a double click is no new click: one double click, one OnClick.
+    void mouseDoubleClickEvent(QMouseEvent* e) override { press(e, false); }
+    void press(QMouseEvent* e, bool armsClick)
     {
         if (e->button() == Qt::LeftButton)
-            pressed_ = true;
+            pressed_ = armsClick;
         if (image_->OnMouseDown) {
             const QPoint p = e->position().toPoint();
             const TShiftState s = shiftState(e->modifiers(), e->buttons());
