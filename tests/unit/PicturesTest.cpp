@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QRect>
 
+#include "slides/Hotspots.h"
+
 namespace {
 
 QString embedded(const QString& name)
@@ -157,25 +159,8 @@ QRect halfOpen(int x0, int y0, int x1, int y1)
     return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
 }
 
-// The symbol slide's hotspot, given as fractions of the picture and tested with strict bounds:
-// xFrom*W < x < xTo*W, yFrom*H < y < yTo*H.
-struct Fraction {
-    int num, den;
-};
-
-struct Hotspot {
-    Fraction xFrom, xTo, yFrom, yTo;
-    bool contains(QPointF p, QSize size) const
-    {
-        return p.x() * xFrom.den > double(xFrom.num) * size.width()
-            && p.x() * xTo.den < double(xTo.num) * size.width()
-            && p.y() * yFrom.den > double(yFrom.num) * size.height()
-            && p.y() * yTo.den < double(yTo.num) * size.height();
-    }
-};
-
-const Hotspot FishHotspot{{1, 4}, {1, 2}, {1, 5}, {2, 5}};
-const Hotspot WellHotspot{{1, 15}, {1, 4}, {3, 4}, {1, 1}};
+// The symbol slide's own hotspot rule (slides/Hotspots.h), here on the picture at its own size.
+using HotspotRule = bool (*)(int x, int y, int width, int height);
 
 // Every picture the lesson embeds, at the size its window lays it out for.
 const struct {
@@ -192,7 +177,7 @@ const QString KitDir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absolut
 
 } // namespace
 
-Q_DECLARE_METATYPE(Hotspot)
+Q_DECLARE_METATYPE(HotspotRule)
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -377,11 +362,11 @@ void PicturesTest::moodPairDiffersOnlyAtTheMouth()
 void PicturesTest::symbolLiesUnderItsHotspot_data()
 {
     QTest::addColumn<QString>("highlight");
-    QTest::addColumn<Hotspot>("hotspot");
+    QTest::addColumn<HotspotRule>("hotspot");
     // The fish's tail and fin tips and the top of the dove above the well stick out of their
     // hotspots a little; the bulk of each symbol must not.
-    QTest::newRow("fish") << QStringLiteral("symbols-fish.jpg") << FishHotspot;
-    QTest::newRow("well") << QStringLiteral("symbols-well.jpg") << WellHotspot;
+    QTest::newRow("fish") << QStringLiteral("symbols-fish.jpg") << HotspotRule(InFishHotspot);
+    QTest::newRow("well") << QStringLiteral("symbols-well.jpg") << HotspotRule(InWellHotspot);
 }
 
 // Where a pupil sees the symbol is where the slide reacts: the centre of the symbol's yellow
@@ -389,17 +374,17 @@ void PicturesTest::symbolLiesUnderItsHotspot_data()
 void PicturesTest::symbolLiesUnderItsHotspot()
 {
     QFETCH(QString, highlight);
-    QFETCH(Hotspot, hotspot);
+    QFETCH(HotspotRule, hotspot);
 
     const Trace trace = traceOf(base, decode(embedded(highlight)));
     QVERIFY2(!trace.yellow.isEmpty(), "no yellow trace");
     const QPointF c = trace.centroid();
-    QVERIFY2(hotspot.contains(c, base.size()),
+    QVERIFY2(hotspot(qRound(c.x()), qRound(c.y()), base.width(), base.height()),
              qPrintable(QStringLiteral("the trace's centre %1,%2 is outside the hotspot").arg(c.x()).arg(c.y())));
 
     int inside = 0;
     for (const QPoint& p : trace.yellow)
-        inside += hotspot.contains(p, base.size());
+        inside += hotspot(p.x(), p.y(), base.width(), base.height());
     QVERIFY2(2 * inside > trace.yellow.size(),
              qPrintable(QStringLiteral("only %1 of %2 yellow pixels under the hotspot")
                             .arg(inside).arg(trace.yellow.size())));
