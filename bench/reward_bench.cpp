@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <sys/resource.h>
 
@@ -54,6 +55,17 @@ void stopAll()
         timer(k)->SetEnabled(false);
 }
 
+// On a real display a window paints only once the server has mapped it.
+void waitExposed(QWidget* w)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!(w->windowHandle() && w->windowHandle()->isExposed()) && t.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < 10; ++i)
+        paintNow();
+}
+
 void runFor(int ms)
 {
     QEventLoop loop;
@@ -90,8 +102,7 @@ int main(int argc, char** argv)
     stopAll();
     Form11->Show();
     stopAll();
-    for (int i = 0; i < 10; ++i)
-        paintNow();
+    waitExposed(Form11->Widget());
 
     // The chain's ticks, round and round; every timer is stopped after its tick so that no real
     // tick comes in between (this adds a timer stop and start to each measured tick).
@@ -128,8 +139,7 @@ int main(int argc, char** argv)
     Bare bare(&window);
     bare.setGeometry(0, 0, 257, 260);
     window.show();
-    for (int i = 0; i < 10; ++i)
-        paintNow();
+    waitExposed(&window);
     clock.restart();
     for (int i = 0; i < ticks; ++i) {
         bare.move(path[static_cast<size_t>(i)].first, path[static_cast<size_t>(i)].second);
