@@ -2,27 +2,130 @@
 
 #include "reward/RewardWindow.h"
 
+using quiz::CardGrid;
+using quiz::CardLayout;
+using quiz::CardPlace;
+
 TForm9* Form9 = nullptr;
 TForm10* Form10 = nullptr;
 
-TForm9::TForm9(TComponent* Owner) : TLessonWindow(Owner, "TForm9")
+// ---- the family -----------------------------------------------------------------------------
+
+void TStatementCardQuiz::PlaceCards(CardLayout layout, TPanel* container, const std::vector<Card>& cards)
 {
-    LoadDefinition("quiz/DefinitionQuiz", {VCL_MEMBER(Panel1), VCL_MEMBER(Panel11), VCL_MEMBER(SpeedButton2)},
-                   {VCL_HANDLER(TForm9, FormClose), VCL_HANDLER(TForm9, SpeedButton2Click)});
+    for (size_t i = 0; i < cards.size(); ++i) {
+        // The container's outer size, border included: the last column and row run under its border.
+        const CardPlace p = CardGrid(layout, static_cast<int>(i), container->Width(), container->Height());
+        TPanel* card = cards[i].panel;
+        card->SetTop(p.top);
+        card->SetHeight(p.height);
+        card->SetLeft(p.left);
+        card->SetWidth(p.width);
+    }
 }
 
-void TForm9::SpeedButton2Click(TObject*)
+void TStatementCardQuiz::Highlight(TCheckBox* box, TMemo* memo)
 {
-    // The answer check decides whether the lesson goes on.
+    TFont f = memo->Font();
+    f.Color = box->Checked() ? clRed : clBlack;
+    memo->SetFont(f);
 }
 
-TForm10::TForm10(TComponent* Owner) : TLessonWindow(Owner, "TForm10")
+void TStatementCardQuiz::CheckAnswer(const std::vector<Card>& cards, TForm* next)
 {
-    LoadDefinition("quiz/MoralsQuiz", {VCL_MEMBER(Panel1), VCL_MEMBER(Panel5), VCL_MEMBER(SpeedButton1)},
-                   {VCL_HANDLER(TForm10, FormClose), VCL_HANDLER(TForm10, SpeedButton1Click)});
+    bool right = true;
+    for (const Card& c : cards)
+        if (c.box->Checked() != c.ticked)
+            right = false;
+    if (!right) {
+        MessageDlg(ResStr("RetryText"), mtError, {mbOK}, 0);
+        return;
+    }
+    MessageDlg(ResStr("SuccessText"), mtWarning, {mbOK}, 0);
+    next->Show();
 }
 
-void TForm10::SpeedButton1Click(TObject*)
+// ---- the definition quiz ------------------------------------------------------------------
+
+TForm9::TForm9(TComponent* Owner) : TStatementCardQuiz(Owner, "TForm9")
 {
-    // The answer check decides whether the lesson goes on.
+    LoadDefinition("quiz/DefinitionQuiz",
+                   {VCL_MEMBER(Panel1), VCL_MEMBER(Panel11), VCL_MEMBER(SpeedButton2), VCL_MEMBER(Panel2),
+                    VCL_MEMBER(Label1), VCL_MEMBER(Panel3), VCL_MEMBER(Label2), VCL_MEMBER(Panel4),
+                    VCL_MEMBER(Panel5), VCL_MEMBER(p1), VCL_MEMBER(Panel6), VCL_MEMBER(CheckBox1),
+                    VCL_MEMBER(Memo1), VCL_MEMBER(p2), VCL_MEMBER(Panel7), VCL_MEMBER(CheckBox2),
+                    VCL_MEMBER(Memo2), VCL_MEMBER(p3), VCL_MEMBER(Panel8), VCL_MEMBER(CheckBox3),
+                    VCL_MEMBER(Memo3), VCL_MEMBER(p4), VCL_MEMBER(Panel9), VCL_MEMBER(CheckBox4),
+                    VCL_MEMBER(Memo4), VCL_MEMBER(p5), VCL_MEMBER(Panel10), VCL_MEMBER(CheckBox5),
+                    VCL_MEMBER(Memo5)},
+                   {VCL_HANDLER(TForm9, FormClose), VCL_HANDLER(TForm9, FormShow), VCL_HANDLER(TForm9, FormResize),
+                    VCL_HANDLER(TForm9, CheckBox1Click), VCL_HANDLER(TForm9, CheckBox2Click),
+                    VCL_HANDLER(TForm9, CheckBox3Click), VCL_HANDLER(TForm9, CheckBox4Click),
+                    VCL_HANDLER(TForm9, CheckBox5Click), VCL_HANDLER(TForm9, SpeedButton2Click)});
 }
+
+// A parable is short, moralising and allegorical, and makes one think; it is neither history nor fable.
+std::vector<TStatementCardQuiz::Card> TForm9::Cards() const
+{
+    return {{p1, CheckBox1, Memo1, true},
+            {p2, CheckBox2, Memo2, true},
+            {p3, CheckBox3, Memo3, false},
+            {p4, CheckBox4, Memo4, false},
+            {p5, CheckBox5, Memo5, true}};
+}
+
+void TForm9::FormShow(TObject*) { PlaceCards(CardLayout::Definition, Panel5, Cards()); }
+void TForm9::FormResize(TObject*) { PlaceCards(CardLayout::Definition, Panel5, Cards()); }
+
+void TForm9::CheckBox1Click(TObject*) { Highlight(CheckBox1, Memo1); }
+void TForm9::CheckBox2Click(TObject*) { Highlight(CheckBox2, Memo2); }
+void TForm9::CheckBox3Click(TObject*) { Highlight(CheckBox3, Memo3); }
+void TForm9::CheckBox4Click(TObject*) { Highlight(CheckBox4, Memo4); }
+void TForm9::CheckBox5Click(TObject*) { Highlight(CheckBox5, Memo5); }
+
+void TForm9::SpeedButton2Click(TObject*) { CheckAnswer(Cards(), Form10); }
+
+// ---- the morals quiz ----------------------------------------------------------------------
+
+TForm10::TForm10(TComponent* Owner) : TStatementCardQuiz(Owner, "TForm10")
+{
+    LoadDefinition("quiz/MoralsQuiz",
+                   {VCL_MEMBER(Panel1), VCL_MEMBER(Panel5), VCL_MEMBER(SpeedButton1), VCL_MEMBER(Panel3),
+                    VCL_MEMBER(Label1), VCL_MEMBER(Panel2), VCL_MEMBER(gp), VCL_MEMBER(p1),
+                    VCL_MEMBER(Panel4), VCL_MEMBER(CheckBox1), VCL_MEMBER(Memo1), VCL_MEMBER(p2),
+                    VCL_MEMBER(Panel6), VCL_MEMBER(CheckBox2), VCL_MEMBER(Memo2), VCL_MEMBER(p3),
+                    VCL_MEMBER(Panel7), VCL_MEMBER(CheckBox3), VCL_MEMBER(Memo3), VCL_MEMBER(p4),
+                    VCL_MEMBER(Panel8), VCL_MEMBER(CheckBox4), VCL_MEMBER(Memo4), VCL_MEMBER(p5),
+                    VCL_MEMBER(Panel9), VCL_MEMBER(CheckBox5), VCL_MEMBER(Memo5), VCL_MEMBER(p6),
+                    VCL_MEMBER(Panel10), VCL_MEMBER(CheckBox6), VCL_MEMBER(Memo6), VCL_MEMBER(p7),
+                    VCL_MEMBER(Panel11), VCL_MEMBER(CheckBox7), VCL_MEMBER(Memo7), VCL_MEMBER(p8),
+                    VCL_MEMBER(Panel12), VCL_MEMBER(CheckBox8), VCL_MEMBER(Memo8)},
+                   {VCL_HANDLER(TForm10, FormClose), VCL_HANDLER(TForm10, FormShow),
+                    VCL_HANDLER(TForm10, FormResize), VCL_HANDLER(TForm10, CheckBox1Click),
+                    VCL_HANDLER(TForm10, CheckBox2Click), VCL_HANDLER(TForm10, CheckBox3Click),
+                    VCL_HANDLER(TForm10, CheckBox4Click), VCL_HANDLER(TForm10, CheckBox5Click),
+                    VCL_HANDLER(TForm10, CheckBox6Click), VCL_HANDLER(TForm10, CheckBox7Click),
+                    VCL_HANDLER(TForm10, CheckBox8Click), VCL_HANDLER(TForm10, SpeedButton1Click)});
+}
+
+// The parables taught the golden rule, not judging, joy in life and using one's talents.
+std::vector<TStatementCardQuiz::Card> TForm10::Cards() const
+{
+    return {{p1, CheckBox1, Memo1, true},  {p2, CheckBox2, Memo2, true},  {p3, CheckBox3, Memo3, false},
+            {p4, CheckBox4, Memo4, false}, {p5, CheckBox5, Memo5, true},  {p6, CheckBox6, Memo6, false},
+            {p7, CheckBox7, Memo7, true},  {p8, CheckBox8, Memo8, false}};
+}
+
+void TForm10::FormShow(TObject*) { PlaceCards(CardLayout::Morals, gp, Cards()); }
+void TForm10::FormResize(TObject*) { PlaceCards(CardLayout::Morals, gp, Cards()); }
+
+void TForm10::CheckBox1Click(TObject*) { Highlight(CheckBox1, Memo1); }
+void TForm10::CheckBox2Click(TObject*) { Highlight(CheckBox2, Memo2); }
+void TForm10::CheckBox3Click(TObject*) { Highlight(CheckBox3, Memo3); }
+void TForm10::CheckBox4Click(TObject*) { Highlight(CheckBox4, Memo4); }
+void TForm10::CheckBox5Click(TObject*) { Highlight(CheckBox5, Memo5); }
+void TForm10::CheckBox6Click(TObject*) { Highlight(CheckBox6, Memo6); }
+void TForm10::CheckBox7Click(TObject*) { Highlight(CheckBox7, Memo7); }
+void TForm10::CheckBox8Click(TObject*) { Highlight(CheckBox8, Memo8); }
+
+void TForm10::SpeedButton1Click(TObject*) { CheckAnswer(Cards(), Form11); }

@@ -2,9 +2,14 @@
 
 #include "qt/Bridge.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 namespace vcl {
 
@@ -79,16 +84,242 @@ void TButton::CaptionChanged()
     static_cast<QPushButton*>(Widget())->setText(qt::qs(caption_));
 }
 
+// ---- TCheckBox ----------------------------------------------------------------------------
+
+TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner, new QCheckBox)
+{
+    auto* b = static_cast<QCheckBox*>(Widget());
+    b->setTristate(false);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setAutoFillBackground(false);
+    // Every change of state is a click: the mouse, the space bar and code setting a new value.
+    // A value read from the definition is the initial state, not a click.
+    QObject::connect(b, &QCheckBox::toggled, b, [this] {
+        if (loaded_)
+            Click();
+    });
+    SetTabStop(true);
+}
+
+bool TCheckBox::Checked() const { return static_cast<const QCheckBox*>(Widget())->isChecked(); }
+
+void TCheckBox::SetChecked(bool c) { static_cast<QCheckBox*>(Widget())->setChecked(c); }
+
+void TCheckBox::CaptionChanged() { static_cast<QCheckBox*>(Widget())->setText(qt::qs(caption_)); }
+
+void TCheckBox::Loaded()
+{
+    TWinControl::Loaded();
+    loaded_ = true;
+}
+
+// ---- TMemo --------------------------------------------------------------------------------
+
+namespace {
+
+QTextEdit* editOf(const TMemo* m) { return static_cast<QTextEdit*>(m->Widget()); }
+
+}  // namespace
+
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QTextEdit)
+{
+    QTextEdit* e = editOf(this);
+    e->setAcceptRichText(false);
+    e->setUndoRedoEnabled(true);
+    e->setFocusPolicy(Qt::StrongFocus);
+    // Tab walks on to the next control; it is not typed into the text.
+    e->setTabChangesFocus(true);
+    // The sunken two-pixel edge of a memo on the lesson's home platform.
+    e->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    e->document()->setDocumentMargin(1);
+    color_ = clWindow;
+    SetTabStop(true);
+    SetWordWrap(true);
+    SetScrollBars(ssNone);
+}
+
+String TMemo::Text() const { return qt::us(editOf(this)->toPlainText()); }
+
+void TMemo::SetText(const String& text)
+{
+    editOf(this)->setPlainText(qt::qs(text));
+    ApplyAlignment();
+}
+
+void TMemo::SetWordWrap(bool w)
+{
+    wordWrap_ = w;
+    editOf(this)->setLineWrapMode(w ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void TMemo::SetReadOnly(bool r)
+{
+    readOnly_ = r;
+    QTextEdit* e = editOf(this);
+    e->setReadOnly(r);
+    // Read-only text can still be selected and copied, by mouse and by keyboard.
+    if (r)
+        e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TMemo::SetScrollBars(TScrollStyle s)
+{
+    scrollBars_ = s;
+    QTextEdit* e = editOf(this);
+    // A memo's scroll bar is there whether or not the text needs it.
+    const bool v = s == ssVertical || s == ssBoth;
+    const bool h = s == ssHorizontal || s == ssBoth;
+    e->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    e->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SetAlignment(TAlignment a)
+{
+    alignment_ = a;
+    ApplyAlignment();
+}
+
+void TMemo::ApplyAlignment()
+{
+    const Qt::Alignment qa = alignment_ == taCenter         ? Qt::AlignHCenter
+                             : alignment_ == taRightJustify ? Qt::AlignRight
+                                                            : Qt::AlignLeft;
+    QTextDocument* doc = editOf(this)->document();
+    QTextOption opt = doc->defaultTextOption();
+    opt.setAlignment(qa);
+    doc->setDefaultTextOption(opt);
+    // Lines typed later split a block and keep its format, so every block carries it.
+    QTextCursor c(doc);
+    c.select(QTextCursor::Document);
+    QTextBlockFormat f;
+    f.setAlignment(qa);
+    c.mergeBlockFormat(f);
+    doc->setModified(false);
+}
+
+void TMemo::FontChanged()
+{
+    QTextEdit* e = editOf(this);
+    e->setFont(qt::toQFont(font_));
+    // Only the text takes the font's colour; the scroll bars keep the platform's.
+    QPalette p = e->palette();
+    p.setColor(QPalette::Text, qt::toQColor(font_.Color));
+    e->setPalette(p);
+    e->viewport()->update();
+}
+
+void TMemo::ColorChanged()
+{
+    QTextEdit* e = editOf(this);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, qt::toQColor(color_));
+    e->setPalette(p);
+    e->viewport()->update();
+}
+
+// ---- TStrings -----------------------------------------------------------------------------
+
+std::vector<String> TStrings::Split() const
+{
+    std::vector<String> lines;
+    const String text = memo_->Text();
+    if (text.empty())
+        return lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t nl = text.find('\n', start);
+        if (nl == String::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, nl - start));
+        start = nl + 1;
+    }
+    return lines;
+}
+
+int TStrings::Count() const { return static_cast<int>(Split().size()); }
+
+String TStrings::Strings(int i) const
+{
+    const auto lines = Split();
+    if (i < 0 || i >= static_cast<int>(lines.size()))
+        throw Exception(memo_->Name() + ": there is no line " + std::to_string(i) + " (the memo has " +
+                        std::to_string(lines.size()) + ")");
+    return lines[static_cast<size_t>(i)];
+}
+
+String TStrings::Text() const { return memo_->Text(); }
+
+void TStrings::SetText(const String& text) { memo_->SetText(text); }
+
+void TStrings::Assign(const std::vector<String>& lines)
+{
+    String text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i)
+            text += '\n';
+        text += lines[i];
+    }
+    memo_->SetText(text);
+}
+
+void TStrings::Add(const String& line)
+{
+    auto lines = Split();
+    lines.push_back(line);
+    Assign(lines);
+}
+
+void TStrings::Clear() { memo_->SetText(String()); }
+
 }  // namespace vcl
 
 // ---- definitions ---------------------------------------------------------------------------
 
 #include "qt/Definition.h"
 
+#include <QJsonArray>
+
 namespace vcl::definition {
 
-void registerStdControls(ClassTable&)
+using namespace Qt::StringLiterals;
+
+void registerStdControls(ClassTable& table)
 {
+    const ClassInfo* control = &table.at(u"#TControl"_s);
+
+    ClassInfo& check = table[u"TCheckBox"_s];
+    check.base = control;
+    check.create = [](TForm* f) { return new TCheckBox(f); };
+    check.properties = {
+        {u"Checked"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TCheckBox>(c)->SetChecked(toBool(v, cx)); }},
+    };
+
+    ClassInfo& memo = table[u"TMemo"_s];
+    memo.base = control;
+    memo.create = [](TForm* f) { return new TMemo(f); };
+    memo.properties = {
+        {u"Lines"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
+             if (!v.isArray())
+                 cx.fail("a list of lines is expected");
+             std::vector<String> lines;
+             for (const QJsonValue& line : v.toArray())
+                 lines.push_back(toStr(line, cx));
+             as<TMemo>(c)->Lines()->Assign(lines);
+         }},
+        {u"WordWrap"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TMemo>(c)->SetWordWrap(toBool(v, cx)); }},
+        {u"ReadOnly"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TMemo>(c)->SetReadOnly(toBool(v, cx)); }},
+        {u"ScrollBars"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
+             as<TMemo>(c)->SetScrollBars(toEnum<TScrollStyle>(v, cx, {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal},
+                                                                      {"ssVertical", ssVertical}, {"ssBoth", ssBoth}}));
+         }},
+        {u"Alignment"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
+             as<TMemo>(c)->SetAlignment(toEnum<TAlignment>(v, cx, {{"taLeftJustify", taLeftJustify},
+                                                                   {"taRightJustify", taRightJustify},
+                                                                   {"taCenter", taCenter}}));
+         }},
+    };
 }
 
 }  // namespace vcl::definition

@@ -1,4 +1,4 @@
-// Labels and push buttons.
+// Labels, push buttons, check boxes and memos.
 #pragma once
 
 #include "Controls.h"
@@ -33,6 +33,86 @@ public:
 
 protected:
     void CaptionChanged() override;
+};
+
+// A two-state check box, the box on the left of its caption.
+class TCheckBox : public TWinControl {
+public:
+    static constexpr const char* VclClassName = "TCheckBox";
+    explicit TCheckBox(TComponent* owner);
+
+    bool Checked() const;
+    // A new value runs OnClick, as a click or the space bar does; the same value changes nothing.
+    void SetChecked(bool c);
+    void Loaded() override;
+
+protected:
+    void CaptionChanged() override;
+
+private:
+    bool loaded_ = false;
+};
+
+enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+constexpr TScrollStyle ssNone = TScrollStyle::ssNone, ssHorizontal = TScrollStyle::ssHorizontal,
+                       ssVertical = TScrollStyle::ssVertical, ssBoth = TScrollStyle::ssBoth;
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+constexpr TAlignment taLeftJustify = TAlignment::taLeftJustify, taRightJustify = TAlignment::taRightJustify,
+                     taCenter = TAlignment::taCenter;
+
+class TMemo;
+
+// The lines of a memo: a view on the text it shows now, typing included.
+class TStrings {
+public:
+    explicit TStrings(TMemo* memo) : memo_(memo) {}
+    int Count() const;
+    String Strings(int i) const;
+    String operator[](int i) const { return Strings(i); }
+    // The lines joined by line feeds.
+    String Text() const;
+    void SetText(const String& text);
+    void Assign(const std::vector<String>& lines);
+    void Add(const String& line);
+    void Clear();
+
+private:
+    std::vector<String> Split() const;
+    TMemo* memo_;
+};
+
+// A multi-line plain-text box; its font colour colours the whole text.
+class TMemo : public TWinControl {
+public:
+    static constexpr const char* VclClassName = "TMemo";
+    explicit TMemo(TComponent* owner);
+
+    TStrings* Lines() { return &lines_; }
+    const TStrings* Lines() const { return &lines_; }
+    String Text() const;
+    void SetText(const String& text);
+
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool w);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool r);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle s);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a);
+
+protected:
+    void FontChanged() override;
+    void ColorChanged() override;
+    bool PaintsBackground() const override { return true; }
+
+private:
+    void ApplyAlignment();
+    TStrings lines_{this};
+    bool wordWrap_ = true;
+    bool readOnly_ = false;
+    TScrollStyle scrollBars_ = ssNone;
+    TAlignment alignment_ = taLeftJustify;
 };
 
 }  // namespace vcl
