@@ -2,6 +2,7 @@
 # (openbox), driven by xdotool and judged by screenshots and the exit code.
 # A test script: source this, call e2e_setup, then e2e_start; $1 is the binary, $2 the source tree.
 set -u
+[ "${E2E_TRACE:-0}" = 1 ] && { PS4='+ $(date +%s.%N | cut -c7-14) '; set -x; }
 
 E2E_BIN=${1:?binary}
 E2E_SRC=${2:?source dir}
@@ -12,6 +13,7 @@ WM_PID=""
 
 e2e_fail() {
     echo "FAIL: $*" >&2
+    E2E_KEEP=1
     if [ -n "${WORK:-}" ] && [ -n "${DISPLAY:-}" ]; then
         import -window root "$WORK/failure.png" 2>/dev/null && echo "screenshot: $WORK/failure.png" >&2
     fi
@@ -97,16 +99,23 @@ e2e_wait_gone() {
     done
 }
 
-# Sets X, Y, WIDTH, HEIGHT (the client area on screen) of window $1.
+# Sets X, Y, WIDTH, HEIGHT (the client area on screen) of window $1. (xwininfo: xdotool's own
+# figure is off by the frame under a reparenting window manager.)
 e2e_geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local info
+    info=$(xwininfo -id "$1") || e2e_fail "no window $1"
+    X=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    WIDTH=$(awk '/^  Width:/ { print $2 }' <<<"$info")
+    HEIGHT=$(awk '/^  Height:/ { print $2 }' <<<"$info")
 }
 
 e2e_active() { xdotool getactivewindow 2>/dev/null; }
 e2e_title() { xdotool getwindowname "$1" 2>/dev/null; }
 
-e2e_move() { xdotool mousemove --sync "$1" "$2"; sleep 0.15; }
-e2e_click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
+# (No --sync: it waits for the pointer to move, which never comes when it is already there.)
+e2e_move() { xdotool mousemove "$1" "$2"; sleep 0.15; }
+e2e_click() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
 # Keys to the window with the focus, e.g. e2e_key Return.
 e2e_key() { xdotool key "$@"; sleep 0.3; }
 
@@ -121,7 +130,7 @@ e2e_count_colour() {
     local f=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8 tol=${9:-40}
     convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
         awk -v r="$r" -v g="$g" -v b="$b" -v t="$tol" -F'[(),: ]+' 'NR > 1 {
-            dr = $4 - r; dg = $5 - g; db = $6 - b
+            dr = $3 - r; dg = $4 - g; db = $5 - b
             if (dr < 0) dr = -dr; if (dg < 0) dg = -dg; if (db < 0) db = -db
             if (dr <= t && dg <= t && db <= t) n++ } END { print n + 0 }'
 }
