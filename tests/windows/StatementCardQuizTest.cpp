@@ -1,0 +1,580 @@
+// The two quiz windows on the real forms: their cards, the grid on show and resize, the tick
+// highlight, the answer check through the real message boxes, and the keyboard order.
+#include "WindowTest.h"
+
+#include "quiz/StatementCardQuiz.h"
+#include "reward/RewardWindow.h"
+#include "shell/Startup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTextEdit>
+
+using namespace vcl;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One quiz window as the tests see it, found by the names its definition gives.
+struct Quiz {
+    TForm* form = nullptr;
+    TPanel* container = nullptr;
+    TSpeedButton* next = nullptr;
+    TForm* nextForm = nullptr;
+    QList<TPanel*> cards;
+    QList<TCheckBox*> boxes;
+    QList<TMemo*> memos;
+    QList<bool> key;
+    // Rows and columns of each card's cell.
+    QList<QPair<int, int>> cells;
+    int rows = 0, columns = 0;
+};
+
+template <class T>
+T* find(TForm* f, const QString& name)
+{
+    return dynamic_cast<T*>(f->FindComponent(name.toStdString()));
+}
+
+Quiz quizWindow(int n)
+{
+    Quiz q;
+    if (n == 9) {
+        q.form = Form9;
+        q.container = find<TPanel>(Form9, u"Panel5"_s);
+        q.next = find<TSpeedButton>(Form9, u"SpeedButton2"_s);
+        q.nextForm = Form10;
+        q.key = {true, true, false, false, true};
+        q.cells = {{0, 0}, {0, 2}, {1, 1}, {2, 0}, {2, 2}};
+        q.rows = q.columns = 3;
+    } else {
+        q.form = Form10;
+        q.container = find<TPanel>(Form10, u"gp"_s);
+        q.next = find<TSpeedButton>(Form10, u"SpeedButton1"_s);
+        q.nextForm = Form11;
+        q.key = {true, true, false, false, true, false, true, false};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 4; ++c)
+                q.cells.push_back({r, c});
+        q.rows = 2;
+        q.columns = 4;
+    }
+    for (int i = 1; i <= q.key.size(); ++i) {
+        q.cards << find<TPanel>(q.form, u"p%1"_s.arg(i));
+        q.boxes << find<TCheckBox>(q.form, u"CheckBox%1"_s.arg(i));
+        q.memos << find<TMemo>(q.form, u"Memo%1"_s.arg(i));
+    }
+    return q;
+}
+
+QString text(const String& s) { return QString::fromStdString(s); }
+
+QStringList lines(const TMemo* m)
+{
+    QStringList out;
+    for (int i = 0; i < m->Lines()->Count(); ++i)
+        out << text(m->Lines()->Strings(i));
+    return out;
+}
+
+// Ticks or unticks a box as the pupil does: a click on its square, only if the state differs.
+void setTick(TCheckBox* box, bool ticked)
+{
+    if (box->Checked() != ticked)
+        QTest::mouseClick(widgetOf(box), Qt::LeftButton, {}, QPoint(7, 8));
+}
+
+// Pixels of the memo's rendered text that are near a colour.
+int pixelsNear(const TMemo* m, QColor c)
+{
+    const QImage img = widgetOf(m)->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (qAbs(p.red() - c.red()) < 50 && qAbs(p.green() - c.green()) < 50 && qAbs(p.blue() - c.blue()) < 50)
+                ++n;
+        }
+    return n;
+}
+
+struct CardState {
+    bool checked;
+    TColor colour;
+    String text;
+    friend bool operator==(const CardState&, const CardState&) = default;
+};
+
+QList<CardState> stateOf(const Quiz& q)
+{
+    QList<CardState> s;
+    for (int i = 0; i < q.cards.size(); ++i)
+        s << CardState{q.boxes[i]->Checked(), q.memos[i]->Font().Color, q.memos[i]->Text()};
+    return s;
+}
+
+// Every card where the grid puts it for the container's outer size, computed here on its own.
+void verifyGrid(const Quiz& q)
+{
+    const int W = q.container->Width(), H = q.container->Height();
+    for (int i = 0; i < q.cards.size(); ++i) {
+        const TPanel* c = q.cards[i];
+        const auto [row, column] = q.cells[i];
+        const QString what = u"p%1 in %2x%3"_s.arg(i + 1).arg(W).arg(H);
+        QVERIFY2(c->Top() == (row * H) / q.rows, qPrintable(what + u" top %1"_s.arg(c->Top())));
+        QVERIFY2(c->Height() == H / q.rows, qPrintable(what + u" height %1"_s.arg(c->Height())));
+        QVERIFY2(c->Left() == (column * W) / q.columns, qPrintable(what + u" left %1"_s.arg(c->Left())));
+        QVERIFY2(c->Width() == W / q.columns, qPrintable(what + u" width %1"_s.arg(c->Width())));
+        // The widget follows, inside the container's border.
+        QCOMPARE(widgetOf(c)->geometry(), QRect(c->Left() + 2, c->Top() + 2, c->Width(), c->Height()));
+    }
+}
+
+// Types text the way the keyboard does, one character at a time (Cyrillic included).
+void type(QWidget* w, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+const QString kRetry = u"Подумай ещё."_s;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<bool>)
+
+class StatementCardQuizTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The reward window, shown by the morals quiz, reads its talents from the working folder.
+        QVERIFY(QDir::setCurrent(QStringLiteral(SOURCE_DIR "/kit")));
+        for (int n : {9, 10}) {
+            const Quiz q = quizWindow(n);
+            QVERIFY(q.form && q.container && q.next && q.nextForm);
+            for (int i = 0; i < q.key.size(); ++i)
+                QVERIFY(q.cards[i] && q.boxes[i] && q.memos[i]);
+        }
+    }
+
+    void cards_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("statement");
+        const QString yes = u"Верно?"_s;
+        QTest::newRow("definition p1") << 9 << 1 << "Panel6" << yes << QStringList{u"Небольшой рассказ нравоучительного характера"_s};
+        QTest::newRow("definition p2") << 9 << 2 << "Panel7" << yes << QStringList{u"Заключает в себе поучение или мораль в иносказательной форме"_s};
+        QTest::newRow("definition p3") << 9 << 3 << "Panel8" << yes << QStringList{u"Повествование с историческим содержанием"_s};
+        QTest::newRow("definition p4") << 9 << 4 << "Panel9" << yes
+            << QStringList{u"Короткий сатирический рассказ, имеющий иносказательный смысл. Персонажами часто выступают животные, "_s,
+                           u"растения и предметы."_s};
+        QTest::newRow("definition p5") << 9 << 5 << "Panel10" << yes << QStringList{u"Содержит сравнение с чем -то обычным и загадку, требующую размышления"_s};
+        QTest::newRow("morals p1") << 10 << 1 << "Panel4" << QString() << QStringList{u"Чего не желаешь себе, не делай другим."_s};
+        QTest::newRow("morals p2") << 10 << 2 << "Panel6" << QString() << QStringList{u"Не суди ближнего своего."_s};
+        QTest::newRow("morals p3") << 10 << 3 << "Panel7" << QString() << QStringList{u"Не упускай своей выгоды."_s};
+        QTest::newRow("morals p4") << 10 << 4 << "Panel8" << QString() << QStringList{u"Люби себя всяким, принимай в себе хорошее и плохое."_s};
+        QTest::newRow("morals p5") << 10 << 5 << "Panel9" << QString() << QStringList{u"Радуйся каждой минуте жизни."_s};
+        QTest::newRow("morals p6") << 10 << 6 << "Panel10" << QString() << QStringList{u"Храни малое, не стремись за большим."_s};
+        QTest::newRow("morals p7") << 10 << 7 << "Panel11" << QString() << QStringList{u"Не зарывай таланты в землю."_s};
+        QTest::newRow("morals p8") << 10 << 8 << "Panel12" << QString() << QStringList{u"Достигай цели любыми средствами."_s};
+    }
+
+    // Before any show: each card's four controls as the window's definition gives them.
+    void cards()
+    {
+        QFETCH(int, n);
+        QFETCH(int, card);
+        QFETCH(QString, strip);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, statement);
+        const Quiz q = quizWindow(n);
+        TPanel* p = q.cards[card - 1];
+        TCheckBox* box = q.boxes[card - 1];
+        TMemo* memo = q.memos[card - 1];
+        auto* s = find<TPanel>(q.form, strip);
+        QVERIFY(s);
+        QCOMPARE(p->Parent(), static_cast<TWinControl*>(q.container));
+        QCOMPARE(p->BorderStyle(), TBorderStyle::bsSingle);
+        QCOMPARE(p->BevelOuter(), TBevelCut::bvRaised);
+        QCOMPARE(p->Caption(), String());
+        QCOMPARE(s->Parent(), static_cast<TWinControl*>(p));
+        QCOMPARE(s->Align(), alTop);
+        QCOMPARE(s->Height(), 23);
+        QCOMPARE(s->BorderStyle(), TBorderStyle::bsSingle);
+        QCOMPARE(box->Parent(), static_cast<TWinControl*>(s));
+        QCOMPARE(QRect(box->Left(), box->Top(), box->Width(), box->Height()), QRect(0, 0, 97, 17));
+        QCOMPARE(text(box->Caption()), caption);
+        QCOMPARE(widgetOf(box)->property("text").toString(), caption);
+        QVERIFY(!box->Checked());
+        QVERIFY(box->OnClick);
+        QCOMPARE(box->Font(), q.form->Font());
+        QVERIFY(!qobject_cast<QCheckBox*>(widgetOf(box))->isTristate());
+        QCOMPARE(widgetOf(box)->layoutDirection(), Qt::LeftToRight);  // the box on the left
+
+        QCOMPARE(memo->Parent(), static_cast<TWinControl*>(p));
+        QCOMPARE(memo->Align(), alClient);
+        // Below the strip, filling the card's inner area.
+        QCOMPARE(memo->Top(), s->Top() + s->Height());
+        QCOMPARE(memo->Left(), 1);
+        QCOMPARE(memo->Width(), p->ClientWidth() - 2);
+        QCOMPARE(memo->Top() + memo->Height(), p->ClientHeight() - 1);
+        QCOMPARE(lines(memo), statement);
+        QCOMPARE(memo->Text(), statement.join(u'\n').toStdString());
+        QCOMPARE(memo->Font().Name, String("MS Sans Serif"));
+        QCOMPARE(memo->Font().PixelHeight(), 16);
+        QCOMPARE(memo->Font().Charset, RUSSIAN_CHARSET);
+        QCOMPARE(memo->Font().Color, clWindowText);
+        QCOMPARE(memo->Color(), clWindow);
+        QCOMPARE(memo->ScrollBars(), ssVertical);
+        QVERIFY(memo->WordWrap());
+        QVERIFY(!memo->ReadOnly());
+        auto* edit = qobject_cast<QTextEdit*>(widgetOf(memo));
+        QVERIFY(edit);
+        QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(edit->lineWrapMode(), QTextEdit::WidgetWidth);
+        QVERIFY(!edit->isReadOnly());
+        QCOMPARE(edit->palette().color(QPalette::Base), QColor(255, 255, 255));
+        QCOMPARE(edit->palette().color(QPalette::Text), QColor(0, 0, 0));
+    }
+
+    void headers_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("bars");        // top to bottom
+        QTest::addColumn<QList<int>>("barHeights");
+        QTest::addColumn<QStringList>("labels");      // one per bar
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QList<int>>("colours");
+        QTest::addColumn<int>("labelLeft");
+        QTest::addColumn<QString>("middle");
+        QTest::addColumn<QString>("success");
+        QTest::newRow("definition") << 9 << QStringList{u"Panel2"_s, u"Panel3"_s} << QList<int>{41, 41}
+            << QStringList{u"Label1"_s, u"Label2"_s} << QStringList{u"Выбери правильный ответ"_s, u"Притча это"_s}
+            << QList<int>{clBlue, clRed} << 16 << u"Panel4"_s
+            << u"    Ответ правильный. \n Смотри следующий вопрос."_s;
+        QTest::newRow("morals") << 10 << QStringList{u"Panel3"_s} << QList<int>{49} << QStringList{u"Label1"_s}
+            << QStringList{u"Чему вас научили притчи, рассказанные на этом уроке?"_s} << QList<int>{clBlue} << 8
+            << u"Panel2"_s
+            << u"        Молодец! \n Ты талантливый слушатель и читатель. \n Лови еще несколько талантов на счастье."_s;
+    }
+
+    // The header bars, headings, middle panel and container; the texts the answer check shows.
+    void headers()
+    {
+        QFETCH(int, n);
+        QFETCH(QStringList, bars);
+        QFETCH(QList<int>, barHeights);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, headings);
+        QFETCH(QList<int>, colours);
+        QFETCH(int, labelLeft);
+        QFETCH(QString, middle);
+        QFETCH(QString, success);
+        const Quiz q = quizWindow(n);
+        int top = 0;
+        for (int i = 0; i < bars.size(); ++i) {
+            auto* bar = find<TPanel>(q.form, bars[i]);
+            auto* label = find<TLabel>(q.form, labels[i]);
+            QVERIFY(bar && label);
+            QCOMPARE(bar->Align(), alTop);
+            QCOMPARE(bar->Top(), top);
+            QCOMPARE(bar->Height(), barHeights[i]);
+            QCOMPARE(bar->BorderStyle(), TBorderStyle::bsSingle);
+            QCOMPARE(label->Parent(), static_cast<TWinControl*>(bar));
+            QCOMPARE(text(label->Caption()), headings[i]);
+            QCOMPARE(label->Left(), labelLeft);
+            QCOMPARE(label->Top(), 8);
+            QCOMPARE(label->Font().PixelHeight(), 21);
+            QCOMPARE(label->Font().Charset, RUSSIAN_CHARSET);
+            QCOMPARE(label->Font().Color, colours[i]);
+            QVERIFY(!label->Font().Bold);
+            top += barHeights[i];
+        }
+        auto* mid = find<TPanel>(q.form, middle);
+        QVERIFY(mid);
+        QCOMPARE(mid->Align(), alClient);
+        QCOMPARE(mid->Top(), top);
+        QCOMPARE(mid->BorderStyle(), TBorderStyle::bsSingle);
+        QCOMPARE(q.container->Parent(), static_cast<TWinControl*>(mid));
+        QCOMPARE(q.container->Align(), alClient);
+        QCOMPARE(q.container->BorderStyle(), TBorderStyle::bsSingle);
+        // At design size the container is the Part's example: 1013 x 390 and 1009 x 402.
+        QCOMPARE(QSize(q.container->Width(), q.container->Height()), n == 9 ? QSize(1013, 390) : QSize(1009, 402));
+        QCOMPARE(text(q.form->ResStr("SuccessText")), success);
+        QCOMPARE(text(q.form->ResStr("RetryText")), kRetry);
+    }
+
+    void answerCheck_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<bool>>("ticks");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("right");
+        const bool T = true, F = false;
+        // Wrong answers first: the next window is still hidden for them.
+        QTest::newRow("definition: none ticked") << 9 << QList<bool>{F, F, F, F, F} << false << false;
+        QTest::newRow("definition: all ticked") << 9 << QList<bool>{T, T, T, T, T} << false << false;
+        QTest::newRow("definition: key + box 3") << 9 << QList<bool>{T, T, T, F, T} << false << false;
+        QTest::newRow("definition: key + box 4") << 9 << QList<bool>{T, T, F, T, T} << false << false;
+        QTest::newRow("definition: key - box 1") << 9 << QList<bool>{F, T, F, F, T} << false << false;
+        QTest::newRow("definition: key - box 5") << 9 << QList<bool>{T, T, F, F, F} << false << false;
+        QTest::newRow("definition: the key") << 9 << QList<bool>{T, T, F, F, T} << false << true;
+        QTest::newRow("definition: the key, texts edited") << 9 << QList<bool>{T, T, F, F, T} << true << true;
+        QTest::newRow("morals: none ticked") << 10 << QList<bool>{F, F, F, F, F, F, F, F} << false << false;
+        QTest::newRow("morals: all ticked") << 10 << QList<bool>{T, T, T, T, T, T, T, T} << false << false;
+        QTest::newRow("morals: key + box 8") << 10 << QList<bool>{T, T, F, F, T, F, T, T} << false << false;
+        QTest::newRow("morals: key + box 3") << 10 << QList<bool>{T, T, T, F, T, F, T, F} << false << false;
+        QTest::newRow("morals: key - box 7") << 10 << QList<bool>{T, T, F, F, T, F, F, F} << false << false;
+        QTest::newRow("morals: key - box 2") << 10 << QList<bool>{T, F, F, F, T, F, T, F} << false << false;
+        QTest::newRow("morals: the key, texts edited") << 10 << QList<bool>{T, T, F, F, T, F, T, F} << true << true;
+        QTest::newRow("morals: the key") << 10 << QList<bool>{T, T, F, F, T, F, T, F} << false << true;
+    }
+
+    // The ticks set by mouse, the next button pressed, the real box answered.
+    void answerCheck()
+    {
+        QFETCH(int, n);
+        QFETCH(QList<bool>, ticks);
+        QFETCH(bool, edit);
+        QFETCH(bool, right);
+        const Quiz q = quizWindow(n);
+        q.form->Show();
+        QVERIFY(QTest::qWaitForWindowActive(q.form->Widget()));
+        for (int i = 0; i < ticks.size(); ++i)
+            setTick(q.boxes[i], ticks[i]);
+        if (edit) {
+            for (TMemo* m : q.memos) {
+                QWidget* w = widgetOf(m);
+                w->setFocus();
+                QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+                type(w, u"Неверно"_s);
+            }
+        }
+        for (int i = 0; i < ticks.size(); ++i)
+            QCOMPARE(q.boxes[i]->Checked(), ticks[i]);
+        const QList<CardState> before = stateOf(q);
+        const bool nextWasVisible = q.nextForm->Widget()->isVisible();
+        const size_t forms = Application->Forms().size();
+
+        MessageBoxProbe probe;
+        QTest::mouseClick(widgetOf(q.next), Qt::LeftButton);
+        QCOMPARE(probe.boxes.size(), 1);
+        const BoxRecord& box = probe.boxes.first();
+        QCOMPARE(box.buttons, QStringList{u"OK"_s});
+        if (right) {
+            QCOMPARE(box.title, u"Warning"_s);
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QCOMPARE(box.text, text(q.form->ResStr("SuccessText")));
+            QVERIFY(q.nextForm->Widget()->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(q.nextForm->Widget()));
+        } else {
+            QCOMPARE(box.title, u"Error"_s);
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.text, kRetry);
+            QCOMPARE(q.nextForm->Widget()->isVisible(), nextWasVisible);
+        }
+        // The quiz stays, with its ticks, colours and texts; no window is made.
+        QVERIFY(q.form->Widget()->isVisible());
+        QCOMPARE(stateOf(q), before);
+        if (edit)
+            for (TMemo* m : q.memos)
+                QCOMPARE(text(m->Text()), u"Неверно"_s);
+        QCOMPARE(Application->Forms().size(), forms);
+    }
+
+    void rightAnswerAgain_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("definition") << 9;
+        QTest::newRow("morals") << 10;
+    }
+
+    // Passed and brought to the front again: each right answer shows the box again and only raises
+    // the next window, whose own show handler does not run again.
+    void rightAnswerAgain()
+    {
+        QFETCH(int, n);
+        const Quiz q = quizWindow(n);
+        for (int i = 0; i < q.key.size(); ++i)
+            QCOMPARE(q.boxes[i]->Checked(), q.key[i]);
+        QVERIFY(q.nextForm->Widget()->isVisible());
+        int shows = 0;
+        const TNotifyEvent original = q.nextForm->OnShow;
+        q.nextForm->OnShow = [&](TObject* s) { ++shows; if (original) original(s); };
+        const QList<CardState> nextState = n == 9 ? stateOf(quizWindow(10)) : QList<CardState>{};
+        for (int round = 0; round < 2; ++round) {
+            q.form->Show();
+            QVERIFY(QTest::qWaitForWindowActive(q.form->Widget()));
+            MessageBoxProbe probe;
+            QTest::mouseClick(widgetOf(q.next), Qt::LeftButton);
+            QCOMPARE(probe.boxes.size(), 1);
+            QCOMPARE(probe.boxes.first().title, u"Warning"_s);
+            QCOMPARE(probe.boxes.first().text, text(q.form->ResStr("SuccessText")));
+            QVERIFY(QTest::qWaitForWindowActive(q.nextForm->Widget()));
+        }
+        q.nextForm->OnShow = original;
+        QCOMPARE(shows, 0);
+        QCOMPARE(Application->Forms().size(), size_t(11));
+        QVERIFY(q.form->Widget()->isVisible());
+        if (n == 9)
+            QCOMPARE(stateOf(quizWindow(10)), nextState);
+    }
+
+    void grid_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QSize>("size");  // the window's client size; empty: as shown, maximized
+        QTest::newRow("definition as shown") << 9 << QSize();
+        QTest::newRow("definition 900x520") << 9 << QSize(900, 520);
+        QTest::newRow("definition 901x521") << 9 << QSize(901, 521);
+        QTest::newRow("definition 902x522") << 9 << QSize(902, 522);
+        QTest::newRow("morals as shown") << 10 << QSize();
+        QTest::newRow("morals 1000x560") << 10 << QSize(1000, 560);
+        QTest::newRow("morals 1001x561") << 10 << QSize(1001, 561);
+        QTest::newRow("morals 1002x562") << 10 << QSize(1002, 562);
+        QTest::newRow("morals 1003x563") << 10 << QSize(1003, 563);
+    }
+
+    // On show and on every resize the cards follow the container's outer size; ticks, colours and
+    // edits survive it.
+    void grid()
+    {
+        QFETCH(int, n);
+        QFETCH(QSize, size);
+        const Quiz q = quizWindow(n);
+        q.form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(q.form->Widget()));
+        const QList<CardState> before = stateOf(q);
+        if (size.isValid()) {
+            QWidget* w = q.form->Widget();
+            w->showNormal();
+            w->resize(size);
+            QVERIFY(waitFor([&] { return w->size() == size && !w->isMaximized(); }));
+            QVERIFY(waitFor([&] { return q.form->ClientWidth() == size.width(); }));
+        }
+        // The container fills the middle panel; its outer size is its client size and its border.
+        QCOMPARE(q.container->Width(), q.container->ClientWidth() + 4);
+        QCOMPARE(q.container->Width(), q.container->Parent()->ClientWidth() - 2);
+        verifyGrid(q);
+        // The right column runs under the container's right border.
+        const TPanel* last = q.cards.last();
+        QVERIFY(last->Left() + last->Width() > q.container->ClientWidth());
+        QCOMPARE(stateOf(q), before);
+    }
+
+    void highlight_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"mouse", "space", "code"}) {
+            QTest::addRow("definition p3 by %s", way) << 9 << 3 << QString::fromLatin1(way);
+            QTest::addRow("morals p6 by %s", way) << 10 << 6 << QString::fromLatin1(way);
+        }
+        QTest::addRow("definition p5 by mouse") << 9 << 5 << u"mouse"_s;
+        QTest::addRow("morals p1 by space") << 10 << 1 << u"space"_s;
+    }
+
+    // Ticking turns that statement red and unticking black, by mouse, space bar or code;
+    // no other card changes.
+    void highlight()
+    {
+        QFETCH(int, n);
+        QFETCH(int, card);
+        QFETCH(QString, way);
+        const Quiz q = quizWindow(n);
+        q.form->Show();
+        QVERIFY(QTest::qWaitForWindowActive(q.form->Widget()));
+        TCheckBox* box = q.boxes[card - 1];
+        TMemo* memo = q.memos[card - 1];
+        auto toggle = [&] {
+            if (way == u"mouse") {
+                QTest::mouseClick(widgetOf(box), Qt::LeftButton, {}, QPoint(7, 8));
+            } else if (way == u"space") {
+                widgetOf(box)->setFocus();
+                QTest::keyClick(widgetOf(box), Qt::Key_Space);
+            } else {
+                box->SetChecked(!box->Checked());
+            }
+        };
+        box->SetChecked(false);
+        QCOMPARE(memo->Font().Color, clBlack);
+        QList<CardState> others = stateOf(q);
+        others.removeAt(card - 1);
+        for (int round = 0; round < 2; ++round) {
+            toggle();
+            QVERIFY(box->Checked());
+            QCOMPARE(memo->Font().Color, clRed);
+            QCOMPARE(widgetOf(memo)->palette().color(QPalette::Text), QColor(255, 0, 0));
+            QVERIFY(pixelsNear(memo, Qt::red) > 20);
+            QCOMPARE(pixelsNear(memo, Qt::black), 0);
+            toggle();
+            QVERIFY(!box->Checked());
+            QCOMPARE(memo->Font().Color, clBlack);
+            QVERIFY(pixelsNear(memo, Qt::black) > 20);
+            QCOMPARE(pixelsNear(memo, Qt::red), 0);
+        }
+        QList<CardState> now = stateOf(q);
+        now.removeAt(card - 1);
+        QCOMPARE(now, others);
+        // Setting the state it already has is no click.
+        box->SetChecked(false);
+        TFont f = memo->Font();
+        f.Color = clBlue;
+        memo->SetFont(f);
+        box->SetChecked(false);
+        QCOMPARE(memo->Font().Color, clBlue);
+        box->SetChecked(true);
+        QCOMPARE(memo->Font().Color, clRed);
+    }
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<int>>("cards");
+        QTest::newRow("definition") << 9 << QList<int>{5, 4, 2, 3, 1};
+        QTest::newRow("morals") << 10 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+    }
+
+    // Among the cards as given, the check box before the memo; Tab walks it and leaves the texts be.
+    void tabOrder()
+    {
+        QFETCH(int, n);
+        QFETCH(QList<int>, cards);
+        const Quiz q = quizWindow(n);
+        QList<TControl*> expected;
+        for (int c : cards)
+            expected << q.boxes[c - 1] << q.memos[c - 1];
+        const auto chain = q.form->FocusChain();
+        QCOMPARE(QList<TControl*>(chain.begin(), chain.end()), expected);
+
+        q.form->Show();
+        QVERIFY(QTest::qWaitForWindowActive(q.form->Widget()));
+        const QList<CardState> before = stateOf(q);
+        widgetOf(expected.first())->setFocus(Qt::TabFocusReason);
+        QVERIFY(waitFor([&] { return QApplication::focusWidget() == widgetOf(expected.first()); }));
+        for (int step = 1; step <= expected.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* want = widgetOf(expected[step % expected.size()]);
+            QWidget* got = QApplication::focusWidget();
+            QVERIFY2(got == want, qPrintable(u"step %1: focus on %2"_s.arg(step).arg(
+                                      got ? QString::fromLatin1(got->metaObject()->className()) : u"nothing"_s)));
+        }
+        QCOMPARE(stateOf(q), before);
+    }
+};
+
+VCL_WINDOW_TEST_MAIN(StatementCardQuizTest, CreateLessonWindows())
+#include "StatementCardQuizTest.moc"
