@@ -4,16 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-# The client area of window $1 on screen, as the X server has it: CX CY CW CH.
-client_area() {
-    local info
-    info=$(xwininfo -id "$1")
-    CX=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
-    CY=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
-    CW=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
-    CH=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
-}
-
 # Presses OK on the box titled $1 with a real key press, as a user does. (A key sent to the box's
 # window with "xdotool key --window" leaves the program unable to show any later box.)
 dismiss_box() {
@@ -38,11 +28,11 @@ e2e_wait_gone "Компьютерный урок" 5
 sleep 0.5
 
 read -r SW SH < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-client_area "$slide"
-[ "$CW" -eq "$SW" ] && [ "$CH" -ge $((SH - 60)) ] || e2e_fail "the window is not maximized: ${CW}x${CH}"
+e2e_geometry "$slide"
+[ "$WIDTH" -eq "$SW" ] && [ "$HEIGHT" -ge $((SH - 60)) ] || e2e_fail "the window is not maximized: ${WIDTH}x${HEIGHT}"
 
 # The overlay: the picture area above the 41 px bar, inside its 2 px edge and 1 px bevel.
-OX=$((CX + 3)) OY=$((CY + 3)) W=$((CW - 6)) H=$((CH - 47))
+OX=$((X + 3)) OY=$((Y + 3)) W=$((WIDTH - 6)) H=$((HEIGHT - 47))
 # The hotspots on screen, their bounds left out.
 FX=$((OX + W / 4 + 1)) FY=$((OY + H / 5 + 1)) FW=$((W / 2 - W / 4 - 1)) FH=$((2 * H / 5 - H / 5 - 1))
 WX=$((OX + W / 15 + 1)) WY=$((OY + 3 * H / 4 + 1)) WW=$((W / 4 - W / 15 - 1)) WH=$((H - 3 * H / 4 - 1))
