@@ -88,7 +88,7 @@ void TControl::SetParent(TWinControl* parent)
         parent_->InsertControl(this);
         if (QWidget* w = Widget())
             w->setParent(parent_->Widget());
-        if (visible_ && Widget())
+        if (loaded_ && visible_ && Widget())
             Widget()->show();
         BoundsChanged(false);
     }

@@ -8,6 +8,12 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
 namespace vcl {
 
 // ---- TPanel -------------------------------------------------------------------------------
@@ -130,12 +136,148 @@ private:
 
 }  // namespace qt
 
+namespace {
+
+// Walks a JPEG's segments to its end marker: a header that lies, a missing frame or scan, or a
+// file cut short is found here without decoding a pixel. (A truncated file would otherwise still
+// "decode", as grey.)
+bool jpegStructureOk(const QByteArray& b, QString& why)
+{
+    const auto* d = reinterpret_cast<const unsigned char*>(b.constData());
+    const qsizetype n = b.size();
+    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) {
+        why = QStringLiteral("no JPEG start marker");
+        return false;
+    }
+    bool frame = false, scan = false;
+    qsizetype i = 2;
+    while (i < n) {
+        if (d[i] != 0xFF) {
+            why = QStringLiteral("damaged segment at byte %1").arg(i);
+            return false;
+        }
+        while (i < n && d[i] == 0xFF)
+            ++i;
+        if (i >= n)
+            break;
+        const unsigned char m = d[i++];
+        if (m == 0xD9)
+            return frame && scan ? true : (why = QStringLiteral("no frame or no scan"), false);
+        if (m == 0x01 || (m >= 0xD0 && m <= 0xD7))
+            continue;
+        if (i + 2 > n)
+            break;
+        const int len = (d[i] << 8) | d[i + 1];
+        if (len < 2 || i + len > n)
+            break;
+        if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
+            if (len < 8 || ((d[i + 3] << 8) | d[i + 4]) == 0 || ((d[i + 5] << 8) | d[i + 6]) == 0) {
+                why = QStringLiteral("empty frame");
+                return false;
+            }
+            frame = true;
+        }
+        i += len;
+        if (m == 0xDA) {
+            scan = true;
+            // Entropy-coded data runs to the next marker that is neither stuffing nor a restart.
+            while (i + 1 < n && !(d[i] == 0xFF && d[i + 1] != 0x00 && !(d[i + 1] >= 0xD0 && d[i + 1] <= 0xD7)))
+                ++i;
+            if (i + 1 >= n)
+                break;
+        }
+    }
+    why = QStringLiteral("the file ends before its end marker");
+    return false;
+}
+
+}  // namespace
+
+namespace {
+
+// One worker that decodes the definitions' JPEGs in the order they were loaded, while the
+// windows are still being built: the first window's picture is ready by its first paint.
+class Decoder {
+public:
+    static Decoder& instance()
+    {
+        static Decoder d;
+        return d;
+    }
+    std::shared_future<QImage> decode(QByteArray bytes)
+    {
+        std::packaged_task<QImage()> task([bytes]() mutable {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer, "jpeg");
+            return reader.read().convertToFormat(QImage::Format_RGB32);
+        });
+        std::shared_future<QImage> f = task.get_future().share();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!worker_.joinable())
+                worker_ = std::thread([this] { run(); });
+            jobs_.push_back(std::move(task));
+        }
+        wake_.notify_one();
+        return f;
+    }
+    ~Decoder()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+            jobs_.clear();
+        }
+        wake_.notify_one();
+        if (worker_.joinable())
+            worker_.join();
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            std::packaged_task<QImage()> job;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+                if (stop_)
+                    return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<QImage()>> jobs_;
+    std::thread worker_;
+    bool stop_ = false;
+};
+
+}  // namespace
+
 struct TImage::Impl {
     QImage picture;      // the picture as decoded or drawn
     bool bitmap = false; // a bitmap picture may be drawn on and drawn transparently
     QPixmap drawable;    // the picture as painted: with its transparent colour cleared when needed
     QPixmap scaled;      // drawable scaled to the control, rebuilt only when the size changes
     QSize scaledFor;
+    // A JPEG is checked in full when loaded and decoded by the worker; the first use waits for it.
+    std::shared_future<QImage> decoding;
+    QSize encodedSize;
+
+    bool pending() const { return decoding.valid(); }
+    const QImage& image()
+    {
+        if (pending()) {
+            picture = decoding.get();
+            decoding = {};
+        }
+        return picture;
+    }
 };
 
 TImage::TImage(TComponent* owner) : TControl(owner, new qt::ImageWidget(this)), p_(std::make_unique<Impl>())
@@ -168,15 +310,16 @@ void TImage::SetCenter(bool c)
     Widget()->update();
 }
 
-bool TImage::HasPicture() const { return !p_->picture.isNull(); }
-int TImage::PictureWidth() const { return p_->picture.width(); }
-int TImage::PictureHeight() const { return p_->picture.height(); }
+bool TImage::HasPicture() const { return p_->pending() || !p_->picture.isNull(); }
+int TImage::PictureWidth() const { return p_->pending() ? p_->encodedSize.width() : p_->picture.width(); }
+int TImage::PictureHeight() const { return p_->pending() ? p_->encodedSize.height() : p_->picture.height(); }
 
 TColor TImage::PicturePixel(int x, int y) const
 {
-    if (!p_->picture.valid(x, y))
+    const QImage& img = p_->image();
+    if (!img.valid(x, y))
         return clNone;
-    return qt::fromQColor(p_->picture.pixelColor(x, y));
+    return qt::fromQColor(img.pixelColor(x, y));
 }
 
 void TImage::LoadPicture(const std::string& bytes, const String& what)
@@ -186,16 +329,31 @@ void TImage::LoadPicture(const std::string& bytes, const String& what)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(256);
-    QImage img = reader.read();
-    if (img.isNull())
-        throw Exception(what + ": the picture does not decode (" + qt::us(reader.errorString()) + ")");
-    p_->picture = img.convertToFormat(QImage::Format_RGB32);
-    p_->bitmap = reader.format() == "bmp";
+    const QByteArray format = reader.format();
+    const QSize size = reader.size();
+    if (format == "jpeg") {
+        QString why;
+        if (!size.isValid() || !jpegStructureOk(data, why))
+            throw Exception(what + ": the picture does not decode (" + qt::us(why.isEmpty() ? reader.errorString() : why) + ")");
+        p_->picture = QImage();
+        p_->decoding = Decoder::instance().decode(data);
+        p_->encodedSize = size;
+        p_->bitmap = false;
+    } else {
+        QImage img = reader.read();
+        if (img.isNull())
+            throw Exception(what + ": the picture does not decode (" + qt::us(reader.errorString()) + ")");
+        p_->decoding = {};
+        p_->picture = img.convertToFormat(QImage::Format_RGB32);
+        p_->bitmap = format == "bmp";
+    }
     PictureChanged();
 }
 
 TCanvas* TImage::Canvas()
 {
+    if (p_->pending())
+        throw Exception(Name() + ": only a bitmap picture can be drawn on");
     if (p_->picture.isNull()) {
         p_->picture = QImage(std::max(1, Width()), std::max(1, Height()), QImage::Format_RGB32);
         p_->picture.fill(Qt::white);
@@ -212,16 +370,16 @@ void TImage::PictureChanged()
     Impl& d = *p_;
     d.scaled = QPixmap();
     d.scaledFor = QSize();
-    if (d.picture.isNull()) {
-        d.drawable = QPixmap();
+    if (d.pending() || d.picture.isNull()) {
+        d.drawable = QPixmap();  // made when first painted
     } else if (transparent_ && d.bitmap) {
         // The colour of the bottom-left pixel is not drawn.
         d.drawable = QPixmap::fromImage(qt::withTransparentColor(d.picture, d.picture.pixel(0, d.picture.height() - 1)));
     } else {
         d.drawable = QPixmap::fromImage(d.picture);
     }
-    if (autoSize_ && Align() == alNone && !d.picture.isNull())
-        SetBounds(Left(), Top(), d.picture.width(), d.picture.height());
+    if (autoSize_ && Align() == alNone && HasPicture())
+        SetBounds(Left(), Top(), PictureWidth(), PictureHeight());
     Widget()->update();
 }
 
@@ -230,6 +388,10 @@ namespace qt {
 void ImageWidget::paintEvent(QPaintEvent*)
 {
     TImage::Impl& d = *image_->Data();
+    if (d.pending()) {
+        d.image();
+        image_->PictureChanged();
+    }
     if (d.drawable.isNull())
         return;
     QPainter p(this);

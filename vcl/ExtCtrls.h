@@ -6,6 +6,10 @@
 
 namespace vcl {
 
+namespace qt {
+class ImageWidget;
+}
+
 enum class TBorderStyle { bsNone, bsSingle };
 enum class TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
@@ -70,6 +74,7 @@ public:
 
 private:
     friend class TCanvas;
+    friend class qt::ImageWidget;
     void PictureChanged();
     std::unique_ptr<Impl> p_;
     TCanvas canvas_{this};

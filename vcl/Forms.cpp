@@ -160,6 +160,13 @@ void FormWindow::closeEvent(QCloseEvent* e)
     form_->CloseRequested();
 }
 
+void FormWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        form_->WindowStateChanged();
+}
+
 void FormWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
@@ -350,8 +357,7 @@ void TForm::Display()
     if (!shownOnce_) {
         shownOnce_ = true;
         if (windowState_ == wsNormal)
-            for (int ms : {50, 200, 600})
-                QTimer::singleShot(ms, w, [this] { SettleFrame(); });
+            ScheduleSettle();
         // The first control in tab order takes the focus, as a form's active control.
         for (TControl* c : FocusChain())
             if (c->Widget()->isEnabled() && c->Widget()->isVisibleTo(w)) {
@@ -361,21 +367,40 @@ void TForm::Display()
     }
 }
 
+void TForm::ScheduleSettle()
+{
+    // The window manager answers in its own time: look again a little later, then leave it be.
+    for (int ms : {0, 100, 300})
+        QTimer::singleShot(ms, Widget(), [this, ms] {
+            SettleFrame();
+            if (ms == 300 && settling_)
+                frameSettled_ = true;
+        });
+}
+
 void TForm::SettleFrame()
 {
     qt::FormWindow* w = window(this);
-    if (frameSettled_ || !w->isVisible() || windowState_ != wsNormal || w->isMaximized())
+    if (frameSettled_ || !w->isVisible() || (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
         return;
     const geometry::Size m = FrameMargins();
     if (m.width == 0 && m.height == 0)
         return;  // not framed (yet)
-    frameSettled_ = true;
+    settling_ = true;
     const geometry::Rect r = RestoredRect();
     const QSize client(std::max(1, r.width - m.width), std::max(1, r.height - m.height));
     if (w->size() != client)
         w->resize(client);
     if (w->frameGeometry().topLeft() != QPoint(r.left, r.top))
         w->move(r.left, r.top);
+}
+
+void TForm::WindowStateChanged()
+{
+    // A window first shown maximized learns its frame only then: its first restore gets the
+    // designed outer size and place.
+    if (!frameSettled_ && !(Widget()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        ScheduleSettle();
 }
 
 void TForm::Hide()

@@ -98,6 +98,8 @@ public:
 
     // Called by the window: the platform changed the client or frame size.
     void WindowResized();
+    // Called by the window: maximized, restored or minimized.
+    void WindowStateChanged();
     // Called by the window: the user asked to close it.
     void CloseRequested();
 
@@ -114,6 +116,7 @@ private:
     void Display();
     // Once the window manager's frame is known, gives a restored window its designed outer size.
     void SettleFrame();
+    void ScheduleSettle();
 
     String className_;
     TWindowState windowState_ = wsNormal;
@@ -122,6 +125,7 @@ private:
     bool scaled_ = true;
     bool shownOnce_ = false;
     bool frameSettled_ = false;
+    bool settling_ = false;
     geometry::Size designedClient_;
     geometry::Size alignedClient_{-1, -1};
     std::map<String, TEventHandler> handlers_;

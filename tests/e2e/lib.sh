@@ -13,10 +13,13 @@ WM_PID=""
 
 e2e_fail() {
     echo "FAIL: $*" >&2
-    E2E_KEEP=1
-    if [ -n "${WORK:-}" ] && [ -n "${DISPLAY:-}" ]; then
-        import -window root "$WORK/failure.png" 2>/dev/null && echo "screenshot: $WORK/failure.png" >&2
+    if [ -n "${WORK:-}" ]; then
+        touch "$WORK/.keep"
+        [ -n "${DISPLAY:-}" ] && import -window root "$WORK/failure.png" 2>/dev/null &&
+            echo "screenshot: $WORK/failure.png" >&2
     fi
+    # Called inside $(...) the exit would end only the subshell: end the test itself.
+    [ "$BASHPID" != "$$" ] && kill -TERM "$$"
     exit 1
 }
 
@@ -25,7 +28,7 @@ e2e_cleanup() {
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
-    if [ "${E2E_KEEP:-0}" != 1 ] && [ -n "${WORK:-}" ]; then rm -rf "$WORK"; fi
+    if [ "${E2E_KEEP:-0}" != 1 ] && [ -n "${WORK:-}" ] && [ ! -e "$WORK/.keep" ]; then rm -rf "$WORK"; fi
 }
 
 # Starts Xvfb on a free display and openbox on it; makes $WORK, a copy of kit/ to run in, with a
@@ -33,6 +36,7 @@ e2e_cleanup() {
 e2e_setup() {
     WORK=$(mktemp -d /tmp/e2e.XXXXXX)
     trap e2e_cleanup EXIT
+    trap 'exit 1' TERM
     cp -r "$E2E_SRC/kit/." "$WORK/"
     mkdir -p "$WORK/bin" "$WORK/runtime"
     chmod 700 "$WORK/runtime"
@@ -143,12 +147,13 @@ e2e_press_next() {
     e2e_click $((X + WIDTH - 22)) $((Y + HEIGHT - 19))
 }
 
-# Presses OK on the message box titled $1 (waits for it), by Return.
+# Presses OK on the message box titled $1 (waits for it), by Return. (A real key to the active
+# window: keys sent to a window id are synthetic, and Qt's modal state does not survive them.)
 e2e_answer_box() {
     local id
     id=$(e2e_wait_window "$1" "${2:-10}")
     xdotool windowactivate --sync "$id" 2>/dev/null
-    xdotool key --window "$id" Return
+    xdotool key Return
     sleep 0.3
     e2e_wait_gone "$1" 5
 }

@@ -69,6 +69,17 @@ private Q_SLOTS:
         QCOMPARE(probe.clicks, 1);
     }
 
+    // A JPEG is decoded when first needed; its size is known at once and its pixels are real.
+    void jpegPictureLoads()
+    {
+        TProbe probe(Application, "good-jpeg");
+        QVERIFY(probe.Image1->HasPicture());
+        QCOMPARE(probe.Image1->PictureWidth(), 64);
+        QCOMPARE(probe.Image1->PictureHeight(), 48);
+        const TColor left = probe.Image1->PicturePixel(2, 2);
+        QVERIFY(GetRValue(left) > 200 && GetBValue(left) < 60);
+    }
+
     void faults_data()
     {
         QTest::addColumn<QString>("definition");
@@ -77,6 +88,7 @@ private Q_SLOTS:
         QTest::newRow("unknown property") << u"unknown-property"_s << QStringList{u"Probe"_s, u"Panel1.Flavour"_s, u"unknown property"_s};
         QTest::newRow("picture does not decode")
             << u"picture-does-not-decode"_s << QStringList{u"Probe"_s, u"Image1.Picture"_s, u"does not decode"_s};
+        QTest::newRow("picture cut short") << u"picture-truncated"_s << QStringList{u"Image1.Picture"_s, u"ends before its end marker"_s};
         QTest::newRow("picture missing") << u"picture-missing"_s << QStringList{u"Image1.Picture"_s, u"cannot be read"_s};
         QTest::newRow("picture outside the set") << u"picture-outside"_s << QStringList{u"Image1.Picture"_s, u"not a path inside"_s};
         QTest::newRow("control the class lacks") << u"member-missing-in-class"_s << QStringList{u"Label9"_s, u"has no member Label9"_s};

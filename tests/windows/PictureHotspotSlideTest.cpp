@@ -33,8 +33,10 @@ void clickAt(QPoint p) { QTest::mouseClick(window(), Qt::LeftButton, {}, inWindo
 void setClientSize(int w, int h)
 {
     QWidget* fw = formWidget();
-    if (fw->isMaximized())
+    if (fw->isMaximized()) {
         fw->showNormal();
+        QTest::qWait(20);  // the first restore takes the designed size; the user drags after that
+    }
     fw->resize(w, h);
     QVERIFY(waitFor([&] { return fw->size() == QSize(w, h) && Form2->ClientWidth() == w && Form2->ClientHeight() == h; }));
 }
