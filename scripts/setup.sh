@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     # build
-    g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev
+    g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     # the font the lesson's texts are set in (full Cyrillic)
     fonts-liberation2
     # opening the two documents with the desktop's application
