@@ -188,12 +188,16 @@ void TMemo::ApplyAlignment()
     QTextOption opt = doc->defaultTextOption();
     opt.setAlignment(qa);
     doc->setDefaultTextOption(opt);
-    // Lines typed later split a block and keep its format, so every block carries it.
+    // Lines typed later split a block and keep its format, so every block carries it. This is
+    // not an edit the pupil could undo.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
     QTextCursor c(doc);
     c.select(QTextCursor::Document);
     QTextBlockFormat f;
     f.setAlignment(qa);
     c.mergeBlockFormat(f);
+    doc->setUndoRedoEnabled(undo);
     doc->setModified(false);
 }
 

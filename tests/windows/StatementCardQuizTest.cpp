@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextEdit>
 
 using namespace vcl;
@@ -145,6 +146,29 @@ void type(QWidget* w, const QString& text)
 
 const QString kRetry = u"Подумай ещё."_s;
 
+// A window of its own for the check box and the memo as definitions may set them.
+class TCardProbe : public TForm {
+public:
+    TPanel* Panel1 = nullptr;
+    TCheckBox* CheckBox1 = nullptr;
+    TMemo* Memo1 = nullptr;
+    int clicks = 0;
+
+    TCardProbe(TComponent* owner, const char* definition) : TForm(owner, "TCardProbe")
+    {
+        LoadDefinition(definition, {VCL_MEMBER(Panel1), VCL_MEMBER(CheckBox1), VCL_MEMBER(Memo1)},
+                       {VCL_HANDLER(TCardProbe, CheckBox1Click), VCL_HANDLER(TCardProbe, FormClose)});
+    }
+    void CheckBox1Click(TObject*) { ++clicks; }
+    void FormClose(TObject*, TCloseAction&) {}
+};
+
+// Reads definitions from the fixtures while it lives.
+struct FixtureDefinitions {
+    FixtureDefinitions() { TApplication::SetDefinitionRoot(FIXTURES_DIR "/quiz"); }
+    ~FixtureDefinitions() { TApplication::SetDefinitionRoot(":/lesson"); }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<bool>)
@@ -162,6 +186,77 @@ private Q_SLOTS:
             QVERIFY(q.form && q.container && q.next && q.nextForm);
             for (int i = 0; i < q.key.size(); ++i)
                 QVERIFY(q.cards[i] && q.boxes[i] && q.memos[i]);
+        }
+    }
+
+    // The other settings a definition may give a check box and a memo.
+    void checkBoxAndMemoSettings()
+    {
+        FixtureDefinitions fixtures;
+        TCardProbe probe(Application, "card-good");
+        // A state read from the definition is no click.
+        QVERIFY(probe.CheckBox1->Checked());
+        QCOMPARE(probe.clicks, 0);
+        QTest::mouseClick(widgetOf(probe.CheckBox1), Qt::LeftButton, {}, QPoint(7, 8));
+        QVERIFY(!probe.CheckBox1->Checked());
+        QCOMPARE(probe.clicks, 1);
+
+        TMemo* m = probe.Memo1;
+        auto* edit = qobject_cast<QTextEdit*>(widgetOf(m));
+        QCOMPARE(lines(m), (QStringList{u"     Первая строка"_s, QString(), u"третья строка "_s}));
+        QCOMPARE(m->Alignment(), taCenter);
+        for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
+            QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QVERIFY(m->ReadOnly());
+        QVERIFY(edit->isReadOnly());
+        QCOMPARE(edit->lineWrapMode(), QTextEdit::NoWrap);
+        QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(edit->palette().color(QPalette::Base), QColor(240, 240, 240));
+        QCOMPARE(edit->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(edit->font().pixelSize(), 19);
+        // Read-only: typing changes nothing.
+        edit->setFocus();
+        type(edit, u"x"_s);
+        QCOMPARE(m->Text(), String("     Первая строка\n\nтретья строка "));
+        // The memo comes first in tab order here.
+        const auto chain = probe.FocusChain();
+        QCOMPARE(QList<TControl*>(chain.begin(), chain.end()), (QList<TControl*>{m, probe.CheckBox1}));
+
+        // The lines from code.
+        m->Lines()->Add("четвёртая");
+        QCOMPARE(m->Lines()->Count(), 4);
+        QCOMPARE(text(m->Lines()->Strings(3)), u"четвёртая"_s);
+        QVERIFY_THROWS_EXCEPTION(Exception, m->Lines()->Strings(4));
+        m->Lines()->Clear();
+        QCOMPARE(m->Lines()->Count(), 0);
+        m->Lines()->SetText("a\nb");
+        QCOMPARE(lines(m), (QStringList{u"a"_s, u"b"_s}));
+    }
+
+    void badSettings_data()
+    {
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("lines not a list") << "memo-lines-not-a-list" << "Memo1.Lines: a list of lines is expected";
+        QTest::newRow("a line not a text") << "memo-line-not-a-text" << "Memo1.Lines: a text is expected";
+        QTest::newRow("unknown scroll bars") << "memo-scrollbars-unknown" << "Memo1.ScrollBars: unknown value \"ssDiagonal\"";
+        QTest::newRow("unknown alignment") << "memo-alignment-unknown" << "Memo1.Alignment: unknown value \"taJustify\"";
+        QTest::newRow("read-only not true or false") << "memo-readonly-not-bool" << "Memo1.ReadOnly: true or false is expected";
+        QTest::newRow("checked not true or false") << "checkbox-checked-not-bool" << "CheckBox1.Checked: true or false is expected";
+    }
+
+    // A setting that does not fit names the window, the control and the property.
+    void badSettings()
+    {
+        QFETCH(QString, definition);
+        QFETCH(QString, message);
+        FixtureDefinitions fixtures;
+        try {
+            TCardProbe probe(Application, definition.toUtf8().constData());
+            QFAIL("the definition loaded");
+        } catch (const Exception& e) {
+            QCOMPARE(text(e.Message()), u"CardProbe ("_s + definition + u".json): "_s + message);
         }
     }
 
