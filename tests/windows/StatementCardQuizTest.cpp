@@ -405,7 +405,7 @@ private Q_SLOTS:
         QCOMPARE(q.container->Parent(), static_cast<TWinControl*>(mid));
         QCOMPARE(q.container->Align(), alClient);
         QCOMPARE(q.container->BorderStyle(), TBorderStyle::bsSingle);
-        // At design size the container is the Part's example: 1013 x 390 and 1009 x 402.
+        // At design size the containers are 1013 x 390 and 1009 x 402.
         QCOMPARE(QSize(q.container->Width(), q.container->Height()), n == 9 ? QSize(1013, 390) : QSize(1009, 402));
         QCOMPARE(text(q.form->ResStr("SuccessText")), success);
         QCOMPARE(text(q.form->ResStr("RetryText")), kRetry);
