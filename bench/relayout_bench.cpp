@@ -1,6 +1,7 @@
 // Relayout of a maximized window at 3840 x 2160: for every lesson window, the time from a new
 // client size to children aligned, OnResize run and the window repainted, against the 16 ms of
 // one frame. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+//   relayout_bench [window name, e.g. Form10: only that one]
 #include "shell/Startup.h"
 #include "vcl/Vcl.h"
 
@@ -22,8 +23,11 @@ int main(int argc, char** argv)
     const auto& forms = application.Forms();
     double worst = 0;
     std::printf("relayout at 3840x2160 and back to 1920x1080, median of 15, per window\n");
+    const char* only = argc > 1 ? argv[1] : nullptr;
     for (size_t i = 1; i < forms.size(); ++i) {
         vcl::TForm* f = forms[i];
+        if (only && f->Name() != only)
+            continue;
         QWidget* w = f->Widget();
         w->showNormal();
         w->resize(1920, 1080);

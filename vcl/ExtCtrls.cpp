@@ -289,7 +289,15 @@ TImage::~TImage() = default;
 void TImage::SetStretch(bool s)
 {
     stretch_ = s;
+    UpdateOpacity();
     Widget()->update();
+}
+
+void TImage::UpdateOpacity()
+{
+    // A stretched opaque picture covers the control: what lies beneath need not be painted.
+    const bool opaque = stretch_ && HasPicture() && !(transparent_ && p_->bitmap);
+    Widget()->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 void TImage::SetTransparent(bool t)
@@ -380,6 +388,7 @@ void TImage::PictureChanged()
     }
     if (autoSize_ && Align() == alNone && HasPicture())
         SetBounds(Left(), Top(), PictureWidth(), PictureHeight());
+    UpdateOpacity();
     Widget()->update();
 }
 

@@ -76,6 +76,7 @@ private:
     friend class TCanvas;
     friend class qt::ImageWidget;
     void PictureChanged();
+    void UpdateOpacity();
     std::unique_ptr<Impl> p_;
     TCanvas canvas_{this};
     bool stretch_ = false;

@@ -139,6 +139,7 @@ void dispatch(const std::function<void()>& fn)
 FormWindow::FormWindow(TForm* form) : form_(form)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e)
@@ -170,12 +171,6 @@ void FormWindow::changeEvent(QEvent* e)
 void FormWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-}
-
-void FormWindow::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
 }
 
 }  // namespace qt

@@ -80,15 +80,12 @@ void PanelWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QRect r = rect();
-    p.fillRect(r, palette().color(QPalette::Window));
     auto edge = [&p](QRect& rc, const QColor& topLeft, const QColor& bottomRight) {
-        // one pixel line on each side, then step inside
-        p.setPen(topLeft);
-        p.drawLine(rc.left(), rc.top(), rc.right(), rc.top());
-        p.drawLine(rc.left(), rc.top(), rc.left(), rc.bottom());
-        p.setPen(bottomRight);
-        p.drawLine(rc.left(), rc.bottom(), rc.right(), rc.bottom());
-        p.drawLine(rc.right(), rc.top(), rc.right(), rc.bottom());
+        // one pixel on each side, then step inside (rectangles: the raster engine's fast path)
+        p.fillRect(QRect(rc.left(), rc.top(), rc.width(), 1), topLeft);
+        p.fillRect(QRect(rc.left(), rc.top(), 1, rc.height()), topLeft);
+        p.fillRect(QRect(rc.left(), rc.bottom(), rc.width(), 1), bottomRight);
+        p.fillRect(QRect(rc.right(), rc.top(), 1, rc.height()), bottomRight);
         rc.adjust(1, 1, -1, -1);
     };
     const QColor shadow(160, 160, 160), dark(105, 105, 105), light(227, 227, 227), white(255, 255, 255);

@@ -45,7 +45,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     TForm* form_;
@@ -54,7 +53,8 @@ private:
 // A panel: background, sunken single border, bevels, caption.
 class PanelWidget : public QWidget {
 public:
-    explicit PanelWidget(vcl::TPanel* panel) : panel_(panel) {}
+    // The background is the widget's own fill, so that Qt leaves out what opaque children cover.
+    explicit PanelWidget(vcl::TPanel* panel) : panel_(panel) { setAutoFillBackground(true); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
