@@ -185,6 +185,10 @@ void TControl::SetFont(const TFont& f)
 void TControl::FontChanged()
 {
     if (QWidget* w = Widget()) {
+        // The parent's font reaches the widget through Qt's own inheritance.
+        if (parent_ && font_ == parent_->Font() && !w->testAttribute(Qt::WA_SetFont) &&
+            !w->testAttribute(Qt::WA_SetPalette))
+            return;
         w->setFont(qt::toQFont(font_));
         QPalette p = w->palette();
         const QColor c = qt::toQColor(font_.Color);
@@ -204,6 +208,8 @@ void TControl::SetColor(TColor c)
 void TControl::ColorChanged()
 {
     if (QWidget* w = Widget(); w && PaintsBackground()) {
+        if (parent_ && color_ == parent_->Color() && !w->testAttribute(Qt::WA_SetPalette))
+            return;  // inherited
         QPalette p = w->palette();
         p.setColor(QPalette::Window, qt::toQColor(color_));
         w->setPalette(p);

@@ -102,6 +102,8 @@ protected:
     virtual bool PaintsBackground() const { return false; }
     void RecordAnchors();
     void RequestParentAlign();
+    // True once the definition that made the control has been read.
+    bool IsLoaded() const { return loaded_; }
 
     geometry::Rect bounds_;
     geometry::Rect designed_;

@@ -55,8 +55,10 @@ void TLabel::FontChanged()
 
 void TLabel::AdjustSize()
 {
-    if (!autoSize_)
+    // While the definition is read, the caption and the font arrive one by one: size once, when loaded.
+    if (!autoSize_ || !IsLoaded())
         return;
+
     const QFontMetrics fm(qt::toQFont(font_));
     const QString text = qt::qs(caption_);
     // One line: the width of the text and the font's line height.
