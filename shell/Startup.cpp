@@ -23,15 +23,22 @@ void CreateLessonWindows()
     Application->CreateForm(Form11);
 }
 
-int RunLesson(int argc, char** argv)
+void RunGuarded(const std::function<void()>& steps)
 {
-    TApplication application(argc, argv);
     try {
-        Application->Initialize();
-        CreateLessonWindows();
-        Application->Run();
+        steps();
     } catch (const Exception& e) {
         Application->ShowException(e);
     }
+}
+
+int RunLesson(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    RunGuarded([] {
+        Application->Initialize();
+        CreateLessonWindows();
+        Application->Run();
+    });
     return 0;
 }

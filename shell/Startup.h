@@ -1,7 +1,12 @@
 // Start-up: the window registry filled in creation order, then the event loop.
 #pragma once
 
+#include <functional>
+
 // Creates the eleven windows, Form1 first: the first one created is the main window.
 void CreateLessonWindows();
+// The start-up's guarded block: an exception of the framework's kind that escapes the steps is
+// shown in the exception dialog, and the run goes on to its end.
+void RunGuarded(const std::function<void()>& steps);
 // The whole run: exceptions that escape start-up or the loop are shown; returns 0 on every path.
 int RunLesson(int argc, char** argv);

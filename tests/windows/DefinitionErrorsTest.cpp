@@ -120,12 +120,7 @@ private Q_SLOTS:
     {
         TApplication::SetDefinitionRoot(FIXTURES_DIR "/definitions/shell-malformed");
         MessageBoxProbe probe;
-        try {
-            CreateLessonWindows();
-            QFAIL("the broken definition was accepted");
-        } catch (const Exception& e) {
-            Application->ShowException(e);
-        }
+        RunGuarded([] { CreateLessonWindows(); });
         QCOMPARE(probe.boxes.size(), 1);
         QCOMPARE(probe.boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(probe.boxes[0].title, QString::fromStdString(Application->Title()));
@@ -146,12 +141,7 @@ private Q_SLOTS:
         broken.close();
         TApplication::SetDefinitionRoot(root.path().toStdString());
         MessageBoxProbe probe;
-        try {
-            CreateLessonWindows();
-            QFAIL("the broken definition was accepted");
-        } catch (const Exception& e) {
-            Application->ShowException(e);
-        }
+        RunGuarded([] { CreateLessonWindows(); });
         QCOMPARE(probe.boxes.size(), 1);
         QVERIFY2(probe.boxes[0].text.contains(u"Form2"_qs) && probe.boxes[0].text.contains(u"Width"_qs),
                  qPrintable(probe.boxes[0].text));
