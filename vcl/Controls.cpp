@@ -360,9 +360,4 @@ void TWinControl::ApplyTabOrder()
         QWidget::setTabOrder(chain[i - 1]->Widget(), chain[i]->Widget());
 }
 
-void TWinControl::Loaded()
-{
-    TControl::Loaded();
-}
-
 }  // namespace vcl

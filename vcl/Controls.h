@@ -149,8 +149,6 @@ public:
     void SetFocus();
     bool Focused() const;
 
-    void Loaded() override;
-
     // Orders the keyboard focus chain of the children by their tab order.
     void ApplyTabOrder();
 

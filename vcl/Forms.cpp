@@ -168,11 +168,6 @@ void FormWindow::changeEvent(QEvent* e)
         form_->WindowStateChanged();
 }
 
-void FormWindow::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-}
-
 }  // namespace qt
 
 // ---- TForm --------------------------------------------------------------------------------
@@ -453,8 +448,6 @@ void TForm::BoundsChanged(bool)
         w->resize(std::max(1, bounds_.width - m.width), std::max(1, bounds_.height - m.height));
     }
 }
-
-void TForm::Realign() { TWinControl::Realign(); }
 
 const TEventHandler* TForm::FindHandler(const String& name) const
 {

@@ -93,8 +93,6 @@ public:
     // A text of the window's definition ("strings" section).
     const String& ResStr(const char* key) const;
 
-    void Realign() override;
-    geometry::Frame Frame() const override { return {}; }
 
     // Called by the window: the platform changed the client or frame size.
     void WindowResized();

@@ -399,7 +399,7 @@ void realignTree(TWinControl* w)
 void TForm::LoadDefinition(const char* definition, std::vector<MemberBinding> members,
                            std::vector<HandlerBinding> handlers)
 {
-    Context cx{this, QString::fromUtf8(definition) + u".json"_s, {}, {}, {}};
+    Context cx{this, QString::fromUtf8(definition) + u".json"_s, {}, {}};
     for (auto& h : handlers)
         handlers_[h.name] = std::move(h.handler);
 

@@ -17,7 +17,6 @@ struct Context {
     QString file;         // the definition's name, for messages
     String control;       // the control being read
     String property;      // the property being read
-    std::set<String> handlersUsed;
 
     [[noreturn]] void fail(const String& what) const;
 };
@@ -59,7 +58,6 @@ const Fn& handlerFor(const QJsonValue& v, Context& cx, const char* kind)
         cx.fail("the class " + cx.form->ClassName() + " has no handler " + name);
     if (!std::holds_alternative<Fn>(*h))
         cx.fail("the handler " + name + " is not " + kind);
-    cx.handlersUsed.insert(name);
     return std::get<Fn>(*h);
 }
 
