@@ -222,7 +222,9 @@ public:
         wake_.notify_one();
         return f;
     }
-    ~Decoder()
+    ~Decoder() { stop(); }
+    // Drops what is still queued and waits for the job at hand; nothing runs after this.
+    void stop()
     {
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -232,6 +234,8 @@ public:
         wake_.notify_one();
         if (worker_.joinable())
             worker_.join();
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = false;  // a later picture starts a new worker
     }
 
 private:
@@ -258,6 +262,12 @@ private:
 };
 
 }  // namespace
+
+namespace qt {
+
+void stopPictureDecoding() { Decoder::instance().stop(); }
+
+}  // namespace qt
 
 struct TImage::Impl {
     QImage picture;      // the picture as decoded or drawn

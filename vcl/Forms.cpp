@@ -68,6 +68,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), d_(std
 TApplication::~TApplication()
 {
     // The windows go with the application object, before Qt itself.
+    qt::stopPictureDecoding();
     DestroyComponents();
     forms_.clear();
     if (Application == this)

@@ -29,6 +29,9 @@ TShiftState shiftState(Qt::KeyboardModifiers m, Qt::MouseButtons b);
 // Turns the pixels of one colour fully transparent.
 QImage withTransparentColor(const QImage& image, QRgb transparent);
 
+// Ends the background decoding of pictures: before Qt itself goes.
+void stopPictureDecoding();
+
 // Runs a handler through the application's guarded place.
 void dispatch(const std::function<void()>& fn);
 
