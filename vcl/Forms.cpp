@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPainter>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -331,13 +330,18 @@ void TForm::Show()
     Display();
 }
 
+void TForm::ApplyMinimumSize(geometry::Size margins)
+{
+    // The constraints are outer sizes; the window takes a client size.
+    const TSizeConstraints c = Constraints();
+    if (c.MinWidth > 0 || c.MinHeight > 0)
+        Widget()->setMinimumSize(std::max(0, c.MinWidth - margins.width), std::max(0, c.MinHeight - margins.height));
+}
+
 void TForm::Display()
 {
     qt::FormWindow* w = window(this);
-    const TSizeConstraints c = Constraints();
-    const geometry::Size m = FrameMargins();
-    if (c.MinWidth > 0 || c.MinHeight > 0)
-        w->setMinimumSize(std::max(0, c.MinWidth - m.width), std::max(0, c.MinHeight - m.height));
+    ApplyMinimumSize(FrameMargins());
     w->displayed = true;
     if (windowState_ == wsMaximized)
         w->showMaximized();
@@ -423,13 +427,9 @@ void TForm::WindowResized()
     qt::FormWindow* w = window(this);
     if (!w->displayed || !w->isVisible())
         return;
-    const QRect fg = w->frameGeometry();
-    const QRect g = w->geometry();
-    seenMargins()[borderStyle_] = {fg.width() - g.width(), fg.height() - g.height()};
-    const TSizeConstraints c = Constraints();
-    if (c.MinWidth > 0 || c.MinHeight > 0)
-        w->setMinimumSize(std::max(0, c.MinWidth - (fg.width() - g.width())),
-                          std::max(0, c.MinHeight - (fg.height() - g.height())));
+    const geometry::Size margins = FrameMargins();
+    seenMargins()[borderStyle_] = margins;
+    ApplyMinimumSize(margins);
     const geometry::Size client{w->width(), w->height()};
     if (client == alignedClient_)
         return;

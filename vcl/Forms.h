@@ -112,6 +112,7 @@ private:
     geometry::Size FrameMargins() const;
     geometry::Rect RestoredRect() const;
     void Display();
+    void ApplyMinimumSize(geometry::Size margins);
     // Once the window manager's frame is known, gives a restored window its designed outer size.
     void SettleFrame();
     void ScheduleSettle();
