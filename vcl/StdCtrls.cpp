@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QPainter>
 
 namespace vcl {
 
@@ -69,6 +71,124 @@ void TLabel::Loaded()
 {
     TControl::Loaded();
     AdjustSize();
+}
+
+// ---- TStaticText --------------------------------------------------------------------------
+
+namespace {
+
+struct LaidLine {
+    QString text;
+    qreal y;
+};
+
+// Word-wrapped lines of a text within a width, with their tops; blanks stay where they stand.
+std::vector<LaidLine> wrapText(const QString& text, const QFont& font, int width, qreal& lineHeight)
+{
+    std::vector<LaidLine> out;
+    const QFontMetricsF fm(font);
+    lineHeight = fm.height();
+    QTextOption opt(Qt::AlignLeft);
+    opt.setWrapMode(QTextOption::WordWrap);
+    qreal y = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        for (;;) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(std::max(1, width));
+            out.push_back({paragraph.mid(line.textStart(), line.textLength()), y});
+            y += lineHeight;
+        }
+        layout.endLayout();
+    }
+    return out;
+}
+
+class StaticTextWidget : public QWidget {
+public:
+    explicit StaticTextWidget(TStaticText* text) : text_(text) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setClipRect(rect());  // what does not fit is cut off at the bottom
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        qreal lh = 0;
+        const QFontMetricsF fm(font());
+        for (const LaidLine& l : wrapText(qt::qs(text_->Caption()), font(), width(), lh)) {
+            if (l.y >= height())
+                break;
+            p.drawText(QPointF(0, l.y + fm.ascent()), l.text);
+        }
+    }
+
+private:
+    TStaticText* text_;
+};
+
+}  // namespace
+
+TStaticText::TStaticText(TComponent* owner) : TWinControl(owner, new StaticTextWidget(this))
+{
+    Widget()->setAutoFillBackground(false);
+}
+
+void TStaticText::SetAutoSize(bool a)
+{
+    autoSize_ = a;
+    AdjustSize();
+}
+
+void TStaticText::CaptionChanged()
+{
+    AdjustSize();
+    Widget()->update();
+}
+
+void TStaticText::FontChanged()
+{
+    TControl::FontChanged();
+    AdjustSize();
+    Widget()->update();
+}
+
+void TStaticText::Loaded()
+{
+    TWinControl::Loaded();
+    AdjustSize();
+}
+
+void TStaticText::AdjustSize()
+{
+    if (!autoSize_ || !IsLoaded())
+        return;
+    const QFontMetrics fm(qt::toQFont(font_));
+    SetBounds(Left(), Top(), fm.horizontalAdvance(qt::qs(caption_)), fm.height());
+}
+
+std::vector<String> TStaticText::WrappedLines() const
+{
+    qreal lh = 0;
+    std::vector<String> lines;
+    for (const LaidLine& l : wrapText(qt::qs(caption_), qt::toQFont(font_), Width(), lh))
+        lines.push_back(qt::us(l.text));
+    return lines;
+}
+
+int TStaticText::WholeLinesShown() const
+{
+    qreal lh = 0;
+    int n = 0;
+    for (const LaidLine& l : wrapText(qt::qs(caption_), qt::toQFont(font_), Width(), lh))
+        if (l.y + lh <= Height())
+            ++n;
+    return n;
 }
 
 TButton::TButton(TComponent* owner) : TWinControl(owner, new QPushButton)
@@ -300,6 +420,13 @@ void registerStdControls(ClassTable& table)
     check.create = [](TForm* f) { return new TCheckBox(f); };
     check.properties = {
         {u"Checked"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TCheckBox>(c)->SetChecked(toBool(v, cx)); }},
+    };
+
+    ClassInfo& st = table[u"TStaticText"_s];
+    st.base = control;
+    st.create = [](TForm* f) { return new TStaticText(f); };
+    st.properties = {
+        {u"AutoSize"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TStaticText>(c)->SetAutoSize(toBool(v, cx)); }},
     };
 
     ClassInfo& memo = table[u"TMemo"_s];

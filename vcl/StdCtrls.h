@@ -26,6 +26,29 @@ private:
     bool transparent_ = false;
 };
 
+// A text of a set size that only placement changes: wrapped at word boundaries within its width,
+// leading blanks kept, what does not fit cut off at the bottom. AutoSize sizes it to one line.
+class TStaticText : public TWinControl {
+public:
+    static constexpr const char* VclClassName = "TStaticText";
+    explicit TStaticText(TComponent* owner);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool a);
+    void Loaded() override;
+    // The lines as they are laid out at the current width, each with its blanks.
+    std::vector<String> WrappedLines() const;
+    // How many of those lines are shown whole within the current height.
+    int WholeLinesShown() const;
+
+protected:
+    void CaptionChanged() override;
+    void FontChanged() override;
+
+private:
+    void AdjustSize();
+    bool autoSize_ = true;
+};
+
 class TButton : public TWinControl {
 public:
     static constexpr const char* VclClassName = "TButton";
