@@ -2,6 +2,7 @@
 // widget of the same size moved as far on a window of the same size; the CPU of a whole visible
 // pass; and the CPU the window takes once the talents are at rest.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "reward/RewardState.h"
 #include "reward/RewardWindow.h"
 #include "shell/Startup.h"
 
@@ -110,8 +111,8 @@ int main(int argc, char** argv)
                                             &TForm11::Timer4Timer, &TForm11::Timer5Timer};
     std::vector<std::pair<int, int>> path;
     int k = 1;
-    x = Form11->Width() / 2 - 130;
-    y = 0;
+    reward::x = Form11->Width() / 2 - 130;
+    reward::y = 0;
     timer(1)->SetEnabled(true);
     QElapsedTimer clock;
     clock.start();
@@ -119,11 +120,11 @@ int main(int argc, char** argv)
         (Form11->*handlers[k - 1])(timer(k));
         const int next = enabledTimer();
         stopAll();
-        path.emplace_back(x, y);
+        path.emplace_back(reward::x, reward::y);
         paintNow();
         if (next == 0) {
-            x = Form11->Width() / 2 - 130;
-            y = 0;
+            reward::x = Form11->Width() / 2 - 130;
+            reward::y = 0;
             k = 1;
         } else {
             k = next;

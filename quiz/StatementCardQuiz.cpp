@@ -1,13 +1,10 @@
 #include "quiz/StatementCardQuiz.h"
 
-#include "reward/RewardWindow.h"
 
 using quiz::CardGrid;
 using quiz::CardLayout;
 using quiz::CardPlace;
 
-TForm9* Form9 = nullptr;
-TForm10* Form10 = nullptr;
 
 // ---- the family -----------------------------------------------------------------------------
 
@@ -83,7 +80,7 @@ void TForm9::CheckBox3Click(TObject*) { Highlight(CheckBox3, Memo3); }
 void TForm9::CheckBox4Click(TObject*) { Highlight(CheckBox4, Memo4); }
 void TForm9::CheckBox5Click(TObject*) { Highlight(CheckBox5, Memo5); }
 
-void TForm9::SpeedButton2Click(TObject*) { CheckAnswer(Cards(), Form10); }
+void TForm9::SpeedButton2Click(TObject*) { CheckAnswer(Cards(), AsForm(Form10)); }
 
 // ---- the morals quiz ----------------------------------------------------------------------
 
@@ -128,4 +125,4 @@ void TForm10::CheckBox6Click(TObject*) { Highlight(CheckBox6, Memo6); }
 void TForm10::CheckBox7Click(TObject*) { Highlight(CheckBox7, Memo7); }
 void TForm10::CheckBox8Click(TObject*) { Highlight(CheckBox8, Memo8); }
 
-void TForm10::SpeedButton1Click(TObject*) { CheckAnswer(Cards(), Form11); }
+void TForm10::SpeedButton1Click(TObject*) { CheckAnswer(Cards(), AsForm(Form11)); }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "quiz/CardGrid.h"
-#include "shell/LessonWindow.h"
+#include "frame/LessonWindow.h"
 
 // What every quiz window does with its cards; the windows name their controls, this works on them.
 class TStatementCardQuiz : public TLessonWindow {
@@ -132,5 +132,3 @@ private:
     std::vector<Card> Cards() const;
 };
 
-extern TForm9* Form9;
-extern TForm10* Form10;

@@ -20,6 +20,17 @@ bool PassedBound(int k, int width, int x)
     }
 }
 
+bool Moves(TickAction action) { return action == TickAction::Fall || action == TickAction::Slide; }
+
+int NextTimer(int k, TickAction action)
+{
+    switch (action) {
+    case TickAction::HandOver: return k + 1;
+    case TickAction::Stop: return 0;
+    default: return k;
+    }
+}
+
 TickResult Tick(int k, int width, int height, int x, int y)
 {
     if (y < FallBound(height))

@@ -29,6 +29,10 @@ int CentreColumn(int width);
 int SlideStep(int k);
 // True when timer k's slide has passed its bound with the left x, on a window this wide.
 bool PassedBound(int k, int width, int x);
+// True when the tick moves the image to the shared x, y.
+bool Moves(TickAction action);
+// The timer that runs after timer k's tick: k itself, the next one on a hand-over, 0 after the stop.
+int NextTimer(int k, TickAction action);
 // One tick of timer k (1..5) on a window of outer size width x height with the shared x, y.
 TickResult Tick(int k, int width, int height, int x, int y);
 

@@ -1,11 +1,17 @@
 #include "reward/RewardWindow.h"
 
 #include "reward/Animation.h"
+#include "reward/RewardState.h"
 
-TForm11* Form11 = nullptr;
+namespace reward {
 
 int x = 0;
 int y = 0;
+
+}  // namespace reward
+
+using reward::x;
+using reward::y;
 
 TForm11::TForm11(TComponent* Owner) : TLessonWindow(Owner, "TForm11")
 {
@@ -70,21 +76,14 @@ void TForm11::Step(int k)
     const reward::TickResult t = reward::Tick(k, Width(), Height(), x, y);
     x = t.x;
     y = t.y;
-    switch (t.action) {
-    case reward::TickAction::Fall:
-    case reward::TickAction::Slide:
-        own->SetEnabled(true);
+    if (reward::Moves(t.action)) {
         image->SetTop(y);
         image->SetLeft(x);
-        break;
-    case reward::TickAction::HandOver:
-        own->SetEnabled(false);
-        timers[k]->SetEnabled(true);
-        break;
-    case reward::TickAction::Stop:
-        own->SetEnabled(false);
-        break;
     }
+    const int next = reward::NextTimer(k, t.action);
+    own->SetEnabled(next == k);
+    if (next != 0 && next != k)
+        timers[next - 1]->SetEnabled(true);
 }
 
 void TForm11::Timer1Timer(TObject*) { Step(1); }

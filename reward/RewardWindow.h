@@ -1,7 +1,7 @@
 // The reward: five talents falling over a picture of coins.
 #pragma once
 
-#include "shell/LessonWindow.h"
+#include "frame/LessonWindow.h"
 
 class TForm11 : public TLessonWindow {
 public:
@@ -32,10 +32,3 @@ private:
     // One step of the chain for timer k (1..5).
     void Step(int k);
 };
-
-extern TForm11* Form11;
-
-// Where the moving talent is to go, in client coordinates: shared by the show handler and the
-// five timers, 0 at start.
-extern int x;
-extern int y;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the lesson (Release) into build/.
+# Builds the lesson (Release) into build/. Extra arguments go to CMake's configure step.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build "$top/build" -j "$(nproc)"

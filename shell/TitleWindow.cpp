@@ -1,8 +1,6 @@
 #include "shell/TitleWindow.h"
 
-#include "slides/PictureHotspotSlide.h"
 
-TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner, "TForm1")
 {
@@ -15,12 +13,12 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "TForm1")
 // Runs before the title window appears, so the first lesson window lies behind it.
 void TForm1::FormShow(TObject*)
 {
-    Form2->Show();
+    AsForm(Form2)->Show();
 }
 
 void TForm1::Button2Click(TObject*)
 {
-    Form2->Show();
+    AsForm(Form2)->Show();
     Hide();
 }
 

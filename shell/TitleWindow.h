@@ -1,7 +1,7 @@
 // The title card and main window: opens the two documents and starts the lesson.
 #pragma once
 
-#include "shell/Lesson.h"
+#include "frame/Registry.h"
 
 class TForm1 : public TForm {
 public:
@@ -18,4 +18,3 @@ public:
     void Button1Click(TObject* Sender);
 };
 
-extern TForm1* Form1;

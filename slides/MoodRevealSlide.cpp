@@ -1,8 +1,6 @@
 #include "slides/MoodRevealSlide.h"
 
-#include "slides/OldTextSlide.h"
 
-TForm7* Form7 = nullptr;
 
 TForm7::TForm7(TComponent* Owner) : TLessonWindow(Owner, "TForm7")
 {
@@ -12,5 +10,5 @@ TForm7::TForm7(TComponent* Owner) : TLessonWindow(Owner, "TForm7")
 
 void TForm7::SpeedButton1Click(TObject*)
 {
-    Form8->Show();
+    AsForm(Form8)->Show();
 }

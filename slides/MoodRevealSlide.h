@@ -1,7 +1,7 @@
 // The writing task: a picture whose face smiles or frowns with the mouse.
 #pragma once
 
-#include "shell/LessonWindow.h"
+#include "frame/LessonWindow.h"
 
 class TForm7 : public TLessonWindow {
 public:
@@ -14,4 +14,3 @@ public:
     void SpeedButton1Click(TObject* Sender);
 };
 
-extern TForm7* Form7;

@@ -1,8 +1,6 @@
 #include "slides/OldTextSlide.h"
 
-#include "quiz/StatementCardQuiz.h"
 
-TForm8* Form8 = nullptr;
 
 TForm8::TForm8(TComponent* Owner) : TLessonWindow(Owner, "TForm8")
 {
@@ -12,5 +10,5 @@ TForm8::TForm8(TComponent* Owner) : TLessonWindow(Owner, "TForm8")
 
 void TForm8::SpeedButton1Click(TObject*)
 {
-    Form9->Show();
+    AsForm(Form9)->Show();
 }

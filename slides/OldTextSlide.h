@@ -1,7 +1,7 @@
 // The reading task on an Old Russian text.
 #pragma once
 
-#include "shell/LessonWindow.h"
+#include "frame/LessonWindow.h"
 
 class TForm8 : public TLessonWindow {
 public:
@@ -14,4 +14,3 @@ public:
     void SpeedButton1Click(TObject* Sender);
 };
 
-extern TForm8* Form8;

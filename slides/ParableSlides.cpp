@@ -1,12 +1,6 @@
 #include "slides/ParableSlides.h"
 
-#include "slides/MoodRevealSlide.h"
-#include "slides/PictureHotspotSlide.h"
 
-TForm3* Form3 = nullptr;
-TForm4* Form4 = nullptr;
-TForm5* Form5 = nullptr;
-TForm6* Form6 = nullptr;
 
 TForm3::TForm3(TComponent* Owner) : TLessonWindow(Owner, "TForm3")
 {
@@ -16,7 +10,7 @@ TForm3::TForm3(TComponent* Owner) : TLessonWindow(Owner, "TForm3")
 
 void TForm3::SpeedButton1Click(TObject*)
 {
-    Form4->Show();
+    AsForm(Form4)->Show();
 }
 
 TForm4::TForm4(TComponent* Owner) : TLessonWindow(Owner, "TForm4")
@@ -27,7 +21,7 @@ TForm4::TForm4(TComponent* Owner) : TLessonWindow(Owner, "TForm4")
 
 void TForm4::SpeedButton1Click(TObject*)
 {
-    Form5->Show();
+    AsForm(Form5)->Show();
 }
 
 TForm5::TForm5(TComponent* Owner) : TLessonWindow(Owner, "TForm5")
@@ -38,7 +32,7 @@ TForm5::TForm5(TComponent* Owner) : TLessonWindow(Owner, "TForm5")
 
 void TForm5::SpeedButton1Click(TObject*)
 {
-    Form6->Show();
+    AsForm(Form6)->Show();
 }
 
 TForm6::TForm6(TComponent* Owner) : TLessonWindow(Owner, "TForm6")
@@ -49,5 +43,5 @@ TForm6::TForm6(TComponent* Owner) : TLessonWindow(Owner, "TForm6")
 
 void TForm6::SpeedButton2Click(TObject*)
 {
-    Form7->Show();
+    AsForm(Form7)->Show();
 }

@@ -1,7 +1,7 @@
 // The four parable windows: a picture beside or above the parable and its questions.
 #pragma once
 
-#include "shell/LessonWindow.h"
+#include "frame/LessonWindow.h"
 
 class TForm3 : public TLessonWindow {
 public:
@@ -47,7 +47,3 @@ public:
     void SpeedButton2Click(TObject* Sender);
 };
 
-extern TForm3* Form3;
-extern TForm4* Form4;
-extern TForm5* Form5;
-extern TForm6* Form6;

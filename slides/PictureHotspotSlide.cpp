@@ -1,9 +1,7 @@
 #include "slides/PictureHotspotSlide.h"
 
 #include "slides/Hotspots.h"
-#include "slides/ParableSlides.h"
 
-TForm2* Form2 = nullptr;
 
 namespace {
 
@@ -64,5 +62,5 @@ void TForm2::Image3Click(TObject*)
 
 void TForm2::SpeedButton1Click(TObject*)
 {
-    Form3->Show();
+    AsForm(Form3)->Show();
 }

@@ -1,7 +1,7 @@
 // The first lesson window: a picture with two symbols that light up and explain themselves.
 #pragma once
 
-#include "shell/LessonWindow.h"
+#include "frame/LessonWindow.h"
 
 class TForm2 : public TLessonWindow {
 public:
@@ -23,4 +23,3 @@ public:
     void SpeedButton1Click(TObject* Sender);
 };
 
-extern TForm2* Form2;

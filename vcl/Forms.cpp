@@ -325,8 +325,14 @@ void TForm::Show()
     if (OnResize)
         qt::dispatch([this] { OnResize(this); });
 
-    bounds_.width = savedW;
-    bounds_.height = savedH;
+    // A handler that sized the form keeps its size: it becomes the restored size and, for a
+    // window that is not maximized, the size it is displayed at.
+    if (bounds_.width == outer.width && bounds_.height == outer.height) {
+        bounds_.width = savedW;
+        bounds_.height = savedH;
+    } else if (windowState_ != wsMaximized) {
+        w->resize(std::max(1, bounds_.width - margins.width), std::max(1, bounds_.height - margins.height));
+    }
     Display();
 }
 

@@ -94,7 +94,7 @@ TFont toFont(const QJsonValue& v, TFont font, Context& cx)
         else if (k == u"Style") {
             if (!it->isArray())
                 cx.fail("a list of styles is expected");
-            font.Bold = font.Italic = font.Underline = false;
+            font.Bold = font.Italic = font.Underline = font.StrikeOut = false;
             for (const QJsonValue& s : it->toArray()) {
                 switch (toEnum<TFontStyle>(s, cx, {{"fsBold", TFontStyle::fsBold}, {"fsItalic", TFontStyle::fsItalic},
                                                    {"fsUnderline", TFontStyle::fsUnderline},
@@ -102,7 +102,7 @@ TFont toFont(const QJsonValue& v, TFont font, Context& cx)
                 case TFontStyle::fsBold: font.Bold = true; break;
                 case TFontStyle::fsItalic: font.Italic = true; break;
                 case TFontStyle::fsUnderline: font.Underline = true; break;
-                case TFontStyle::fsStrikeOut: break;
+                case TFontStyle::fsStrikeOut: font.StrikeOut = true; break;
                 }
             }
         } else

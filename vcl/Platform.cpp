@@ -47,6 +47,7 @@ QFont toQFont(const TFont& f)
     q.setBold(f.Bold);
     q.setItalic(f.Italic);
     q.setUnderline(f.Underline);
+    q.setStrikeOut(f.StrikeOut);
     q.setStyleHint(QFont::SansSerif);
     return q;
 }

@@ -36,11 +36,23 @@ void TLabel::SetTransparent(bool t)
     ColorChanged();
 }
 
+void TLabel::SetColor(TColor c)
+{
+    ownColor_ = true;
+    TControl::SetColor(c);
+}
+
 void TLabel::ColorChanged()
 {
-    // A label shows its parent's background unless it paints its own colour.
     auto* l = static_cast<QLabel*>(Widget());
-    l->setAutoFillBackground(false);
+    const bool opaque = ownColor_ && !transparent_;
+    if (opaque) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, qt::toQColor(color_));
+        l->setPalette(p);
+    }
+    l->setAutoFillBackground(opaque);
+    l->update();
 }
 
 void TLabel::CaptionChanged()

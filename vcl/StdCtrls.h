@@ -11,8 +11,11 @@ public:
     explicit TLabel(TComponent* owner);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool a);
+    // An opaque label fills its bounds with its own colour once one is set; until then, and
+    // while transparent, the parent's background shows through.
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool t);
+    void SetColor(TColor c) override;
     void Loaded() override;
 
 protected:
@@ -24,6 +27,7 @@ private:
     void AdjustSize();
     bool autoSize_ = true;
     bool transparent_ = false;
+    bool ownColor_ = false;
 };
 
 // A text of a set size that only placement changes: wrapped at word boundaries within its width,

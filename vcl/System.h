@@ -99,6 +99,7 @@ public:
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
+    bool StrikeOut = false;
     TFontCharset Charset = DEFAULT_CHARSET;
 
     // Character height in pixels.

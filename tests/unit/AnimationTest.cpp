@@ -15,8 +15,8 @@ struct Run {
     int x = 0, y = 0;
 };
 
-// Plays the chain as the timers do: timer 1 first, each hand-over starts the next timer, timer 5's
-// stop ends it. Images start where the show handler puts them, (startX, 0); a move records the
+// Plays the chain through the same step the window takes: timer 1 first, NextTimer says which runs
+// after each tick. Images start where the show handler puts them, (startX, 0); a move records the
 // shared x, y as the image's place. The window takes its second size after `resizeAfter` ticks.
 Run play(int width, int height, int startX, int resizeAfter, int width2, int height2)
 {
@@ -26,7 +26,7 @@ Run play(int width, int height, int startX, int resizeAfter, int width2, int hei
     r.ticks = QList<int>(reward::kTalents, 0);
     r.x = startX;
     int k = 1, n = 0;
-    while (k <= reward::kTalents && n < 100000) {
+    while (k != 0 && n < 100000) {
         if (n == resizeAfter) {
             width = width2;
             height = height2;
@@ -36,19 +36,11 @@ Run play(int width, int height, int startX, int resizeAfter, int width2, int hei
         const reward::TickResult t = reward::Tick(k, width, height, r.x, r.y);
         r.x = t.x;
         r.y = t.y;
-        switch (t.action) {
-        case TickAction::Fall:
-        case TickAction::Slide:
+        if (reward::Moves(t.action)) {
             r.lefts[k - 1] = t.x;
             r.tops[k - 1] = t.y;
-            break;
-        case TickAction::HandOver:
-            ++k;
-            break;
-        case TickAction::Stop:
-            k = reward::kTalents + 1;
-            break;
         }
+        k = reward::NextTimer(k, t.action);
     }
     return r;
 }

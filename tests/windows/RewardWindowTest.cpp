@@ -3,6 +3,7 @@
 // and what a transparent talent lets through of the coins.
 #include "WindowTest.h"
 
+#include "reward/RewardState.h"
 #include "reward/RewardWindow.h"
 #include "shell/Startup.h"
 
@@ -114,8 +115,8 @@ private Q_SLOTS:
     void definitionAndHiddenPass()
     {
         QVERIFY(!widgetOf(Form11)->isVisible());
-        QCOMPARE(x, 0);
-        QCOMPARE(y, 0);
+        QCOMPARE(reward::x, 0);
+        QCOMPARE(reward::y, 0);
         QVERIFY(Form11->Image1->HasPicture());
         QCOMPARE(Form11->Image1->PictureWidth(), 800);
         QCOMPARE(Form11->Image1->PictureHeight(), 600);
@@ -149,8 +150,8 @@ private Q_SLOTS:
         QCOMPARE(most, 1);
         // Four one-second waits before the first ticks of timers 2..5, then 84 ticks of 30 ms.
         QVERIFY2(t.elapsed() > 5500, qPrintable(QString::number(t.elapsed())));
-        QCOMPARE(x, 218);
-        QCOMPARE(y, 120);
+        QCOMPARE(reward::x, 218);
+        QCOMPARE(reward::y, 120);
         const int lefts[5] = {8, 428, 128, 308, 218};
         for (int k = 0; k < 5; ++k) {
             QCOMPARE(timers()[k]->Interval(), 30u);
@@ -181,8 +182,8 @@ private Q_SLOTS:
         QVERIFY(widgetOf(Form11)->isVisible());
         // The show handler sees the maximized size: the screen's available area.
         const int centre = QGuiApplication::primaryScreen()->availableGeometry().width() / 2 - 130;
-        QCOMPARE(x, centre);
-        QCOMPARE(y, 0);
+        QCOMPARE(reward::x, centre);
+        QCOMPARE(reward::y, 0);
         for (TImage* i : talents()) {
             QVERIFY(!i->HasPicture());
             QCOMPARE(i->Left(), centre);
@@ -201,7 +202,7 @@ private Q_SLOTS:
         const int w = Form11->Width();
         QCOMPARE(Form11->i1->Left(), (w / 2 - 130) % 15);
         QCOMPARE(Form11->i5->Left(), w / 2 - 130);
-        QCOMPARE(y, (Form11->Height() / 2 - 130 + 14) / 15 * 15);
+        QCOMPARE(reward::y, (Form11->Height() / 2 - 130 + 14) / 15 * 15);
     }
 
     // One tick of each handler on the shown window, from a set state. The window is 800 x 600
@@ -253,8 +254,8 @@ private Q_SLOTS:
         TImage* image = talents()[k - 1];
         image->SetLeft(-7);
         image->SetTop(-9);
-        x = x0;
-        y = y0;
+        reward::x = x0;
+        reward::y = y0;
         void (TForm11::*handlers[])(TObject*) = {&TForm11::Timer1Timer, &TForm11::Timer2Timer,
                                                 &TForm11::Timer3Timer, &TForm11::Timer4Timer,
                                                 &TForm11::Timer5Timer};
@@ -263,8 +264,8 @@ private Q_SLOTS:
         const int after = enabledMask();
         stopAll();
         QCOMPARE(after, enabled);
-        QCOMPARE(x, x1);
-        QCOMPARE(y, y1);
+        QCOMPARE(reward::x, x1);
+        QCOMPARE(reward::y, y1);
         QCOMPARE(image->Left(), moves ? x1 : -7);
         QCOMPARE(image->Top(), moves ? y1 : -9);
         QCOMPARE(own->Interval(), 30u);

@@ -1,7 +1,7 @@
 // The frame all lesson windows share: closing any of them ends the lesson.
 #pragma once
 
-#include "shell/Lesson.h"
+#include "frame/Registry.h"
 
 class TLessonWindow : public TForm {
 public:

@@ -1,0 +1,168 @@
+// Framework controls on a real form: static texts that wrap and clip, labels that paint their own
+// colour or let the parent show, a form whose show handler sizes it.
+#include "WindowTest.h"
+
+#include <QFont>
+#include <QImage>
+
+using namespace vcl;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TControlsProbe : public TForm {
+public:
+    TPanel* Panel1 = nullptr;
+    TStaticText* StaticText1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    int showWidth = 0;  // what the show handler sets, 0: nothing
+
+    explicit TControlsProbe(TComponent* owner) : TForm(owner, "TControlsProbe")
+    {
+        LoadDefinition("controls", {VCL_MEMBER(Panel1), VCL_MEMBER(StaticText1), VCL_MEMBER(Label1), VCL_MEMBER(Label2)},
+                       {VCL_HANDLER(TControlsProbe, FormShow)});
+    }
+    void FormShow(TObject*)
+    {
+        if (showWidth)
+            SetWidth(showWidth);
+    }
+};
+
+QImage shot(const TControl* c) { return widgetOf(c)->grab().toImage(); }
+
+// The control as it shows on its parent: grabbed through the parent, so what it leaves unpainted
+// is the parent's.
+QImage onParent(const TControl* c)
+{
+    const QWidget* w = widgetOf(c);
+    return w->parentWidget()->grab(w->geometry()).toImage();
+}
+
+// Rows of the image that hold any dark pixel: where text was drawn.
+int inkedRows(const QImage& img)
+{
+    int rows = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                ++rows;
+                break;
+            }
+    return rows;
+}
+
+}  // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { TApplication::SetDefinitionRoot(FIXTURES_DIR "/controls"); }
+    void cleanup() { TApplication::SetDefinitionRoot(":/lesson"); }
+
+    // Wrapping at word boundaries within the width; the blanks a text begins with stay.
+    void staticTextWraps_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("five blanks, wide: one line") << u"     Когда он наполнился."_s << 400 << QStringList{u"     Когда он наполнился."_s};
+        QTest::newRow("five blanks, narrow: the blanks stay on line one")
+            << u"     Когда он наполнился."_s << 120 << QStringList{u"     Когда он "_s, u"наполнился."_s};
+        QTest::newRow("three blanks, word by word")
+            << u"   2. Чему учит притча?"_s << 60 << QStringList{u"   2. "_s, u"Чему "_s, u"учит "_s, u"притча?"_s};
+        QTest::newRow("a trailing blank is kept") << u"   1. Что? "_s << 400 << QStringList{u"   1. Что? "_s};
+    }
+    void staticTextWraps()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        QFETCH(QStringList, lines);
+        TControlsProbe form(Application);
+        form.StaticText1->SetCaption(caption.toStdString());
+        form.StaticText1->SetWidth(width);
+        QStringList got;
+        for (const String& l : form.StaticText1->WrappedLines())
+            got << QString::fromStdString(l);
+        QCOMPARE(got, lines);
+        // A set size: a new text changes neither width nor height.
+        QCOMPARE(form.StaticText1->Width(), width);
+        QCOMPARE(form.StaticText1->Height(), 60);
+    }
+
+    // What does not fit is cut off at the bottom: the lines below the height are not drawn.
+    void staticTextClipsAtTheBottom()
+    {
+        TControlsProbe form(Application);
+        form.Show();
+        TStaticText* t = form.StaticText1;
+        // 19 px characters: a line is 22 px high in Liberation Sans, so 60 px hold two lines whole.
+        t->SetCaption("один два три четыре пять шесть семь восемь девять десять");
+        t->SetWidth(90);
+        QVERIFY(t->WrappedLines().size() > 3);
+        QCOMPARE(t->WholeLinesShown(), 2);
+        const QImage img = shot(t);
+        QCOMPARE(img.height(), 60);
+        // Ink reaches the bottom rows: the third line is drawn, cut off at the bottom edge.
+        int lowest = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    lowest = y;
+        QVERIFY2(lowest >= 50, qPrintable(QString::number(lowest)));
+        // Made taller, it shows more of its text.
+        const int before = inkedRows(img);
+        t->SetHeight(120);
+        QVERIFY(inkedRows(shot(t)) > before);
+    }
+
+    void staticTextAutoSizeSizesToOneLine()
+    {
+        TControlsProbe form(Application);
+        TStaticText* t = form.StaticText1;
+        t->SetAutoSize(true);
+        QVERIFY(t->Width() > 200);  // the whole caption on one line, wider than its set 200
+        QCOMPARE(t->WrappedLines().size(), size_t(1));
+    }
+
+    // An opaque label with a colour paints it; a transparent one shows its parent's white.
+    void labelColourAndTransparency()
+    {
+        TControlsProbe form(Application);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+        const QImage opaque = onParent(form.Label1);
+        const QImage clear = onParent(form.Label2);
+        QCOMPARE(QColor(opaque.pixel(opaque.width() - 1, 0)), QColor(255, 255, 0));
+        QCOMPARE(QColor(clear.pixel(clear.width() - 1, 0)), QColor(255, 255, 255));
+        // Made transparent later, the first one shows the parent too.
+        form.Label1->SetTransparent(true);
+        const QImage after = onParent(form.Label1);
+        QCOMPARE(QColor(after.pixel(after.width() - 1, 0)), QColor(255, 255, 255));
+    }
+
+    void strikeOutReachesTheText()
+    {
+        TControlsProbe form(Application);
+        QVERIFY(form.Label2->Font().StrikeOut);
+        QVERIFY(widgetOf(form.Label2)->font().strikeOut());
+        QVERIFY(!widgetOf(form.Label1)->font().strikeOut());
+    }
+
+    // The size a show handler sets is kept, not replaced by the designed one.
+    void showHandlerSizeIsKept()
+    {
+        TControlsProbe form(Application);
+        form.showWidth = 800;
+        form.Show();
+        QCOMPARE(form.Width(), 800);
+        TControlsProbe plain(Application);
+        plain.Show();
+        QCOMPARE(plain.Width(), 400);
+    }
+};
+
+VCL_WINDOW_TEST_MAIN(ControlsTest, (void)0)
+#include "ControlsTest.moc"
