@@ -64,3 +64,22 @@ void TSpeedButton::ApplyGlyph()
 }
 
 }  // namespace vcl
+
+// ---- definitions ---------------------------------------------------------------------------
+
+#include "qt/Definition.h"
+
+namespace vcl::definition {
+
+void describeButtons(ClassTable& table)
+{
+    describe<TSpeedButton>(table, {
+        custom("Glyph", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            as<TSpeedButton>(c)->LoadGlyph(readResource(v, cx), c->Name() + ".Glyph");
+        }),
+        prop("NumGlyphs", &TSpeedButton::SetNumGlyphs, intIn(1, 4)),
+        prop("Flat", &TSpeedButton::SetFlat, toBool),
+    });
+}
+
+}  // namespace vcl::definition

@@ -18,6 +18,63 @@ namespace vcl {
 
 // ---- TPanel -------------------------------------------------------------------------------
 
+namespace qt {
+
+// A panel: background, sunken single border, bevels, caption.
+class PanelWidget : public QWidget {
+public:
+    // The background is the widget's own fill, so that Qt leaves out what opaque children cover.
+    explicit PanelWidget(vcl::TPanel* panel) : panel_(panel) { setAutoFillBackground(true); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    vcl::TPanel* panel_;
+};
+
+void PanelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect r = rect();
+    auto edge = [&p](QRect& rc, const QColor& topLeft, const QColor& bottomRight) {
+        // one pixel on each side, then step inside (rectangles: the raster engine's fast path)
+        p.fillRect(QRect(rc.left(), rc.top(), rc.width(), 1), topLeft);
+        p.fillRect(QRect(rc.left(), rc.top(), 1, rc.height()), topLeft);
+        p.fillRect(QRect(rc.left(), rc.bottom(), rc.width(), 1), bottomRight);
+        p.fillRect(QRect(rc.right(), rc.top(), 1, rc.height()), bottomRight);
+        rc.adjust(1, 1, -1, -1);
+    };
+    const QColor shadow(160, 160, 160), dark(105, 105, 105), light(227, 227, 227), white(255, 255, 255);
+    if (panel_->BorderStyle() == TBorderStyle::bsSingle) {
+        edge(r, shadow, white);
+        edge(r, dark, light);
+    }
+    auto bevel = [&](TBevelCut cut) {
+        if (cut == TBevelCut::bvNone)
+            return;
+        // A bevel wider than the panel ends where the panel does.
+        for (int i = 0; i < panel_->BevelWidth() && r.width() > 0 && r.height() > 0; ++i) {
+            if (cut == TBevelCut::bvRaised)
+                edge(r, white, shadow);
+            else if (cut == TBevelCut::bvLowered)
+                edge(r, shadow, white);
+            else
+                r.adjust(1, 1, -1, -1);
+        }
+    };
+    bevel(panel_->BevelOuter());
+    r.adjust(panel_->BorderWidth(), panel_->BorderWidth(), -panel_->BorderWidth(), -panel_->BorderWidth());
+    bevel(panel_->BevelInner());
+    if (!panel_->Caption().empty()) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setFont(font());
+        p.drawText(r, Qt::AlignCenter, qs(panel_->Caption()));
+    }
+}
+
+}  // namespace qt
+
 TPanel::TPanel(TComponent* owner) : TWinControl(owner, new qt::PanelWidget(this))
 {
 }
@@ -503,3 +560,48 @@ void TTimer::Loaded()
 }
 
 }  // namespace vcl
+
+// ---- definitions ---------------------------------------------------------------------------
+
+#include "qt/Definition.h"
+
+namespace vcl::definition {
+
+void describeExtCtrls(ClassTable& table)
+{
+    const auto bevel = enumOf<TBevelCut>({{"bvNone", TBevelCut::bvNone}, {"bvLowered", TBevelCut::bvLowered},
+                                          {"bvRaised", TBevelCut::bvRaised}, {"bvSpace", TBevelCut::bvSpace}});
+    describe<TPanel>(table, {
+        prop("BorderStyle", &TPanel::SetBorderStyle,
+             enumOf<TBorderStyle>({{"bsNone", TBorderStyle::bsNone}, {"bsSingle", TBorderStyle::bsSingle}})),
+        prop("BevelOuter", &TPanel::SetBevelOuter, bevel),
+        prop("BevelInner", &TPanel::SetBevelInner, bevel),
+        prop("BevelWidth", &TPanel::SetBevelWidth, intIn(1, 32)),
+        prop("BorderWidth", &TPanel::SetBorderWidth, intIn(0, 32)),
+    });
+    describe<TImage>(table, {
+        custom("Picture", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            try {
+                as<TImage>(c)->LoadPicture(readResource(v, cx), qt::us(v.toString()));
+            } catch (const Exception& e) {
+                cx.fail(e.Message());
+            }
+        }),
+        prop("Stretch", &TImage::SetStretch, toBool),
+        prop("Transparent", &TImage::SetTransparent, toBool),
+        prop("AutoSize", &TImage::SetAutoSize, toBool),
+        prop("Center", &TImage::SetCenter, toBool),
+    });
+    ClassInfo& timer = describe<TTimer>(table, {
+        prop("Enabled", &TTimer::SetEnabled, toBool),
+        custom("Interval", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            as<TTimer>(c)->SetInterval(static_cast<unsigned>(intIn(0, 86400000)(v, cx)));
+        }),
+        custom("OnTimer", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            as<TTimer>(c)->SetOnTimer(handlerFor<TNotifyEvent>(v, cx, "a notify handler"));
+        }),
+    });
+    timer.base = nullptr;  // a timer is no control: no place, no look
+}
+
+}  // namespace vcl::definition

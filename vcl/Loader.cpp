@@ -1,10 +1,7 @@
 // Reads a window's definition: creates its controls in definition order, sets their properties,
 // binds the form's named members and handlers. Anything that does not fit throws Exception naming
 // the window, the control and the property.
-#include "Buttons.h"
-#include "ExtCtrls.h"
 #include "Forms.h"
-#include "StdCtrls.h"
 #include "qt/Bridge.h"
 #include "qt/Definition.h"
 
@@ -13,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -35,9 +34,15 @@ void Context::fail(const String& what) const
 
 int toInt(const QJsonValue& v, Context& cx)
 {
-    if (!v.isDouble() || v.toDouble() != static_cast<double>(static_cast<long long>(v.toDouble())))
+    // Checked as a double before any cast: a value beyond int is refused, never converted.
+    if (!v.isDouble())
         cx.fail("an integer is expected");
-    return static_cast<int>(v.toDouble());
+    const double d = v.toDouble();
+    if (d != std::trunc(d))
+        cx.fail("an integer is expected");
+    if (!(d >= static_cast<double>(std::numeric_limits<int>::min()) && d <= static_cast<double>(std::numeric_limits<int>::max())))
+        cx.fail("the number is out of range");
+    return static_cast<int>(d);
 }
 
 bool toBool(const QJsonValue& v, Context& cx)
@@ -56,8 +61,12 @@ String toStr(const QJsonValue& v, Context& cx)
 
 TColor toColor(const QJsonValue& v, Context& cx)
 {
-    if (v.isDouble())
-        return toInt(v, cx);
+    if (v.isDouble()) {
+        const int c = toInt(v, cx);
+        if (c < 0 || c > 0xFFFFFF)
+            cx.fail("a colour is a number from 0 to 16777215 ($00BBGGRR) or a colour name");
+        return c;
+    }
     static const std::map<String, TColor> names = {
         {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
         {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
@@ -84,7 +93,7 @@ TFont toFont(const QJsonValue& v, TFont font, Context& cx)
         if (k == u"Name")
             font.Name = toStr(*it, cx);
         else if (k == u"Height")
-            font.Height = toInt(*it, cx);
+            font.Height = intIn(-256, 256)(*it, cx);
         else if (k == u"Color")
             font.Color = toColor(*it, cx);
         else if (k == u"Charset")
@@ -137,210 +146,146 @@ ClassTable& classes()
     if (!table.empty())
         return table;
 
+    const auto align = enumOf<TAlign>({{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},
+                                       {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}});
     ClassInfo& control = table[QStringLiteral("#TControl")];
     control.properties = {
-        {u"Left"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TControl>(c)->SetLeft(toInt(v, cx)); }},
-        {u"Top"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TControl>(c)->SetTop(toInt(v, cx)); }},
-        {u"Width"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TControl>(c)->SetWidth(toInt(v, cx)); }},
-        {u"Height"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TControl>(c)->SetHeight(toInt(v, cx)); }},
-        {u"Align"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TControl>(c)->SetAlign(toEnum<TAlign>(v, cx, {{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},
-                                                              {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}}));
-         }},
-        {u"Anchors"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             if (!v.isArray())
-                 cx.fail("a list of anchors is expected");
-             TAnchors a{false, false, false, false};
-             for (const QJsonValue& e : v.toArray()) {
-                 const String s = toStr(e, cx);
-                 if (s == "akLeft") a.akLeft = true;
-                 else if (s == "akTop") a.akTop = true;
-                 else if (s == "akRight") a.akRight = true;
-                 else if (s == "akBottom") a.akBottom = true;
-                 else cx.fail("unknown anchor \"" + s + "\"");
-             }
-             as<TControl>(c)->SetAnchors(a);
-         }},
-        {u"Visible"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TControl>(c)->SetVisible(toBool(v, cx)); }},
-        {u"Enabled"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TControl>(c)->SetEnabled(toBool(v, cx)); }},
-        {u"Caption"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TControl>(c)->SetCaption(toStr(v, cx)); }},
-        {u"Color"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TControl>(c)->SetColor(toColor(v, cx)); }},
-        {u"Font"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             auto* ctl = as<TControl>(c);
-             TFont base = ctl->Parent() ? ctl->Parent()->Font() : ctl->Font();
-             ctl->SetFont(toFont(v, base, cx));
-         }},
-        {u"ParentFont"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TControl>(c)->SetParentFont(toBool(v, cx)); }},
-        {u"TabOrder"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TControl>(c)->SetTabOrder(toInt(v, cx)); }},
-        {u"TabStop"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TControl>(c)->SetTabStop(toBool(v, cx)); }},
-        {u"Constraints"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             if (!v.isObject())
-                 cx.fail("an object with MinWidth and MinHeight is expected");
-             TSizeConstraints k;
-             const QJsonObject o = v.toObject();
-             for (auto it = o.begin(); it != o.end(); ++it) {
-                 if (it.key() == u"MinWidth") k.MinWidth = toInt(*it, cx);
-                 else if (it.key() == u"MinHeight") k.MinHeight = toInt(*it, cx);
-                 else cx.fail("unknown constraint " + qt::us(it.key()));
-             }
-             as<TControl>(c)->SetConstraints(k);
-         }},
-        {u"OnClick"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TControl>(c)->OnClick = handlerFor<TNotifyEvent>(v, cx, "a notify handler");
-         }},
-        {u"OnMouseMove"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TControl>(c)->OnMouseMove = handlerFor<TMouseMoveEvent>(v, cx, "a mouse-move handler");
-         }},
-        {u"OnMouseDown"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TControl>(c)->OnMouseDown = handlerFor<TMouseEvent>(v, cx, "a mouse-button handler");
-         }},
-        {u"OnMouseUp"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TControl>(c)->OnMouseUp = handlerFor<TMouseEvent>(v, cx, "a mouse-button handler");
-         }},
+        prop("Left", &TControl::SetLeft, position()),
+        prop("Top", &TControl::SetTop, position()),
+        prop("Width", &TControl::SetWidth, size()),
+        prop("Height", &TControl::SetHeight, size()),
+        prop("Align", &TControl::SetAlign, align),
+        custom("Anchors", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            if (!v.isArray())
+                cx.fail("a list of anchors is expected");
+            TAnchors a{false, false, false, false};
+            for (const QJsonValue& e : v.toArray()) {
+                const String s = toStr(e, cx);
+                if (s == "akLeft") a.akLeft = true;
+                else if (s == "akTop") a.akTop = true;
+                else if (s == "akRight") a.akRight = true;
+                else if (s == "akBottom") a.akBottom = true;
+                else cx.fail("unknown anchor \"" + s + "\"");
+            }
+            as<TControl>(c)->SetAnchors(a);
+        }),
+        custom("Constraints", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            if (!v.isObject())
+                cx.fail("an object with MinWidth and MinHeight is expected");
+            TSizeConstraints k;
+            const QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it) {
+                if (it.key() == u"MinWidth") k.MinWidth = size()(*it, cx);
+                else if (it.key() == u"MinHeight") k.MinHeight = size()(*it, cx);
+                else cx.fail("unknown constraint " + qt::us(it.key()));
+            }
+            as<TControl>(c)->SetConstraints(k);
+        }),
+        prop("Visible", &TControl::SetVisible, toBool),
+        prop("Enabled", &TControl::SetEnabled, toBool),
+        prop("Color", &TControl::SetColor, toColor),
+        custom("Font", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            auto* ctl = as<TControl>(c);
+            TFont base = ctl->Parent() ? ctl->Parent()->Font() : ctl->Font();
+            ctl->SetFont(toFont(v, base, cx));
+        }),
+        prop("ParentFont", &TControl::SetParentFont, toBool),
+        prop("Caption", &TControl::SetCaption, toStr),
+        prop("TabOrder", &TControl::SetTabOrder, intIn(-1, 9999)),
+        prop("TabStop", &TControl::SetTabStop, toBool),
+        custom("OnClick", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            as<TControl>(c)->OnClick = handlerFor<TNotifyEvent>(v, cx, "a notify handler");
+        }),
+        custom("OnMouseMove", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            as<TControl>(c)->OnMouseMove = handlerFor<TMouseMoveEvent>(v, cx, "a mouse-move handler");
+        }),
+        custom("OnMouseDown", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            as<TControl>(c)->OnMouseDown = handlerFor<TMouseEvent>(v, cx, "a mouse-button handler");
+        }),
+        custom("OnMouseUp", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            as<TControl>(c)->OnMouseUp = handlerFor<TMouseEvent>(v, cx, "a mouse-button handler");
+        }),
     };
 
     ClassInfo& form = table[QStringLiteral("#TForm")];
     form.base = &control;
     form.properties = {
-        {u"ClientWidth"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             auto* f = as<TForm>(c);
-             f->SetDesignedClientSize(toInt(v, cx), f->ClientHeight());
-         }},
-        {u"ClientHeight"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             auto* f = as<TForm>(c);
-             f->SetDesignedClientSize(f->ClientWidth(), toInt(v, cx));
-         }},
-        {u"WindowState"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TForm>(c)->SetWindowState(toEnum<TWindowState>(v, cx, {{"wsNormal", wsNormal}, {"wsMaximized", wsMaximized},
-                                                                       {"wsMinimized", wsMinimized}}));
-         }},
-        {u"BorderStyle"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TForm>(c)->SetBorderStyle(toEnum<TFormBorderStyle>(v, cx, {{"bsSizeable", TFormBorderStyle::bsSizeable},
-                                                                           {"bsSizeToolWin", TFormBorderStyle::bsSizeToolWin},
-                                                                           {"bsToolWindow", TFormBorderStyle::bsToolWindow},
-                                                                           {"bsDialog", TFormBorderStyle::bsDialog},
-                                                                           {"bsSingle", TFormBorderStyle::bsSingle},
-                                                                           {"bsNone", TFormBorderStyle::bsNone}}));
-         }},
-        {u"Position"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TForm>(c)->SetPosition(toEnum<TPosition>(v, cx, {{"poDesigned", TPosition::poDesigned},
-                                                                 {"poDefault", TPosition::poDefault},
-                                                                 {"poScreenCenter", TPosition::poScreenCenter},
-                                                                 {"poDesktopCenter", TPosition::poDesktopCenter},
-                                                                 {"poMainFormCenter", TPosition::poMainFormCenter}}));
-         }},
-        {u"Scaled"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TForm>(c)->SetScaled(toBool(v, cx)); }},
-        {u"OnShow"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TForm>(c)->OnShow = handlerFor<TNotifyEvent>(v, cx, "a notify handler");
-         }},
-        {u"OnResize"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TForm>(c)->OnResize = handlerFor<TNotifyEvent>(v, cx, "a notify handler");
-         }},
-        {u"OnClose"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TForm>(c)->OnClose = handlerFor<TCloseEvent>(v, cx, "a close handler");
-         }},
+        custom("ClientWidth", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            auto* f = as<TForm>(c);
+            f->SetDesignedClientSize(size()(v, cx), f->ClientHeight());
+        }),
+        custom("ClientHeight", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            auto* f = as<TForm>(c);
+            f->SetDesignedClientSize(f->ClientWidth(), size()(v, cx));
+        }),
+        prop("WindowState", &TForm::SetWindowState,
+             enumOf<TWindowState>({{"wsNormal", wsNormal}, {"wsMaximized", wsMaximized}, {"wsMinimized", wsMinimized}})),
+        prop("BorderStyle", &TForm::SetBorderStyle,
+             enumOf<TFormBorderStyle>({{"bsSizeable", TFormBorderStyle::bsSizeable},
+                                       {"bsSizeToolWin", TFormBorderStyle::bsSizeToolWin},
+                                       {"bsToolWindow", TFormBorderStyle::bsToolWindow},
+                                       {"bsDialog", TFormBorderStyle::bsDialog},
+                                       {"bsSingle", TFormBorderStyle::bsSingle},
+                                       {"bsNone", TFormBorderStyle::bsNone}})),
+        prop("Position", &TForm::SetPosition,
+             enumOf<TPosition>({{"poDesigned", TPosition::poDesigned},
+                                {"poDefault", TPosition::poDefault},
+                                {"poScreenCenter", TPosition::poScreenCenter},
+                                {"poDesktopCenter", TPosition::poDesktopCenter},
+                                {"poMainFormCenter", TPosition::poMainFormCenter}})),
+        prop("Scaled", &TForm::SetScaled, toBool),
+        custom("OnShow", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            as<TForm>(c)->OnShow = handlerFor<TNotifyEvent>(v, cx, "a notify handler");
+        }),
+        custom("OnResize", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            as<TForm>(c)->OnResize = handlerFor<TNotifyEvent>(v, cx, "a notify handler");
+        }),
+        custom("OnClose", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            as<TForm>(c)->OnClose = handlerFor<TCloseEvent>(v, cx, "a close handler");
+        }),
     };
 
-    ClassInfo& panel = table[QStringLiteral("TPanel")];
-    panel.base = &control;
-    panel.create = [](TForm* f) { return new TPanel(f); };
-    panel.properties = {
-        {u"BorderStyle"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TPanel>(c)->SetBorderStyle(toEnum<TBorderStyle>(v, cx, {{"bsNone", TBorderStyle::bsNone}, {"bsSingle", TBorderStyle::bsSingle}}));
-         }},
-        {u"BevelOuter"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TPanel>(c)->SetBevelOuter(toEnum<TBevelCut>(v, cx, {{"bvNone", TBevelCut::bvNone}, {"bvLowered", TBevelCut::bvLowered},
-                                                                   {"bvRaised", TBevelCut::bvRaised}, {"bvSpace", TBevelCut::bvSpace}}));
-         }},
-        {u"BevelInner"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TPanel>(c)->SetBevelInner(toEnum<TBevelCut>(v, cx, {{"bvNone", TBevelCut::bvNone}, {"bvLowered", TBevelCut::bvLowered},
-                                                                   {"bvRaised", TBevelCut::bvRaised}, {"bvSpace", TBevelCut::bvSpace}}));
-         }},
-        {u"BevelWidth"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TPanel>(c)->SetBevelWidth(toInt(v, cx)); }},
-        {u"BorderWidth"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TPanel>(c)->SetBorderWidth(toInt(v, cx)); }},
-    };
-
-    ClassInfo& label = table[QStringLiteral("TLabel")];
-    label.base = &control;
-    label.create = [](TForm* f) { return new TLabel(f); };
-    label.properties = {
-        {u"AutoSize"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TLabel>(c)->SetAutoSize(toBool(v, cx)); }},
-        {u"Transparent"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TLabel>(c)->SetTransparent(toBool(v, cx)); }},
-    };
-
-    ClassInfo& button = table[QStringLiteral("TButton")];
-    button.base = &control;
-    button.create = [](TForm* f) { return new TButton(f); };
-
-    ClassInfo& speed = table[QStringLiteral("TSpeedButton")];
-    speed.base = &control;
-    speed.create = [](TForm* f) { return new TSpeedButton(f); };
-    speed.properties = {
-        {u"Glyph"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TSpeedButton>(c)->LoadGlyph(readResource(v, cx), c->Name() + ".Glyph");
-         }},
-        {u"NumGlyphs"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TSpeedButton>(c)->SetNumGlyphs(toInt(v, cx)); }},
-        {u"Flat"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TSpeedButton>(c)->SetFlat(toBool(v, cx)); }},
-    };
-
-    ClassInfo& image = table[QStringLiteral("TImage")];
-    image.base = &control;
-    image.create = [](TForm* f) { return new TImage(f); };
-    image.properties = {
-        {u"Picture"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             try {
-                 as<TImage>(c)->LoadPicture(readResource(v, cx), qt::us(v.toString()));
-             } catch (const Exception& e) {
-                 cx.fail(e.Message());
-             }
-         }},
-        {u"Stretch"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TImage>(c)->SetStretch(toBool(v, cx)); }},
-        {u"Transparent"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TImage>(c)->SetTransparent(toBool(v, cx)); }},
-        {u"AutoSize"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TImage>(c)->SetAutoSize(toBool(v, cx)); }},
-        {u"Center"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TImage>(c)->SetCenter(toBool(v, cx)); }},
-    };
-
-    ClassInfo& timer = table[QStringLiteral("TTimer")];
-    timer.create = [](TForm* f) { return new TTimer(f); };
-    timer.properties = {
-        {u"Enabled"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TTimer>(c)->SetEnabled(toBool(v, cx)); }},
-        {u"Interval"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             const int ms = toInt(v, cx);
-             if (ms < 0)
-                 cx.fail("the interval cannot be negative");
-             as<TTimer>(c)->SetInterval(static_cast<unsigned>(ms));
-         }},
-        {u"OnTimer"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TTimer>(c)->SetOnTimer(handlerFor<TNotifyEvent>(v, cx, "a notify handler"));
-         }},
-    };
-
-    registerStdControls(table);
+    describeStdCtrls(table);
+    describeExtCtrls(table);
+    describeButtons(table);
     return table;
 }
 
-const Setter* findSetter(const ClassInfo* info, const QString& key)
+bool reservedKey(const QString& key)
 {
-    for (; info; info = info->base) {
-        auto it = info->properties.find(key);
-        if (it != info->properties.end())
-            return &it->second;
-    }
+    return key == u"class" || key == u"name" || key == u"controls" || key == u"strings";
+}
+
+const Property* findProperty(const ClassInfo* info, const QString& key)
+{
+    for (; info; info = info->base)
+        for (const Property& p : info->properties)
+            if (p.name == key)
+                return &p;
     return nullptr;
 }
 
+// The class's properties in application order: the base class's first, each in described order.
 void applyProperties(TComponent* c, const ClassInfo& info, const QJsonObject& o, Context& cx)
 {
     for (auto it = o.begin(); it != o.end(); ++it) {
-        const QString key = it.key();
-        if (key == u"class" || key == u"name" || key == u"controls" || key == u"strings")
+        if (reservedKey(it.key()))
             continue;
-        cx.property = qt::us(key);
-        const Setter* s = findSetter(&info, key);
-        if (!s)
+        cx.property = qt::us(it.key());
+        if (!findProperty(&info, it.key()))
             cx.fail("unknown property");
-        (*s)(c, *it, cx);
     }
+    std::vector<const ClassInfo*> chain;
+    for (const ClassInfo* i = &info; i; i = i->base)
+        chain.insert(chain.begin(), i);
+    for (const ClassInfo* i : chain)
+        for (const Property& p : i->properties) {
+            const auto it = o.constFind(p.name);
+            if (it == o.constEnd())
+                continue;
+            cx.property = qt::us(p.name);
+            p.set(c, *it, cx);
+        }
     cx.property.clear();
 }
 

@@ -1,8 +1,6 @@
-// Colours, fonts and panel drawing: how the framework's designed look maps onto this platform.
-#include "ExtCtrls.h"
+// Colours and fonts: how the framework's designed look maps onto this platform.
 #include "qt/Bridge.h"
 
-#include <QPainter>
 
 namespace vcl {
 
@@ -75,45 +73,6 @@ QImage withTransparentColor(const QImage& image, QRgb transparent)
                 line[x] = 0;
     }
     return out;
-}
-
-void PanelWidget::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    QRect r = rect();
-    auto edge = [&p](QRect& rc, const QColor& topLeft, const QColor& bottomRight) {
-        // one pixel on each side, then step inside (rectangles: the raster engine's fast path)
-        p.fillRect(QRect(rc.left(), rc.top(), rc.width(), 1), topLeft);
-        p.fillRect(QRect(rc.left(), rc.top(), 1, rc.height()), topLeft);
-        p.fillRect(QRect(rc.left(), rc.bottom(), rc.width(), 1), bottomRight);
-        p.fillRect(QRect(rc.right(), rc.top(), 1, rc.height()), bottomRight);
-        rc.adjust(1, 1, -1, -1);
-    };
-    const QColor shadow(160, 160, 160), dark(105, 105, 105), light(227, 227, 227), white(255, 255, 255);
-    if (panel_->BorderStyle() == TBorderStyle::bsSingle) {
-        edge(r, shadow, white);
-        edge(r, dark, light);
-    }
-    auto bevel = [&](TBevelCut cut) {
-        if (cut == TBevelCut::bvNone)
-            return;
-        for (int i = 0; i < panel_->BevelWidth(); ++i) {
-            if (cut == TBevelCut::bvRaised)
-                edge(r, white, shadow);
-            else if (cut == TBevelCut::bvLowered)
-                edge(r, shadow, white);
-            else
-                r.adjust(1, 1, -1, -1);
-        }
-    };
-    bevel(panel_->BevelOuter());
-    r.adjust(panel_->BorderWidth(), panel_->BorderWidth(), -panel_->BorderWidth(), -panel_->BorderWidth());
-    bevel(panel_->BevelInner());
-    if (!panel_->Caption().empty()) {
-        p.setPen(palette().color(QPalette::WindowText));
-        p.setFont(font());
-        p.drawText(r, Qt::AlignCenter, qs(panel_->Caption()));
-    }
 }
 
 }  // namespace qt

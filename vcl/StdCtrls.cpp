@@ -423,48 +423,35 @@ namespace vcl::definition {
 
 using namespace Qt::StringLiterals;
 
-void registerStdControls(ClassTable& table)
+void describeStdCtrls(ClassTable& table)
 {
-    const ClassInfo* control = &table.at(u"#TControl"_s);
-
-    ClassInfo& check = table[u"TCheckBox"_s];
-    check.base = control;
-    check.create = [](TForm* f) { return new TCheckBox(f); };
-    check.properties = {
-        {u"Checked"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TCheckBox>(c)->SetChecked(toBool(v, cx)); }},
-    };
-
-    ClassInfo& st = table[u"TStaticText"_s];
-    st.base = control;
-    st.create = [](TForm* f) { return new TStaticText(f); };
-    st.properties = {
-        {u"AutoSize"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TStaticText>(c)->SetAutoSize(toBool(v, cx)); }},
-    };
-
-    ClassInfo& memo = table[u"TMemo"_s];
-    memo.base = control;
-    memo.create = [](TForm* f) { return new TMemo(f); };
-    memo.properties = {
-        {u"Lines"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             if (!v.isArray())
-                 cx.fail("a list of lines is expected");
-             std::vector<String> lines;
-             for (const QJsonValue& line : v.toArray())
-                 lines.push_back(toStr(line, cx));
-             as<TMemo>(c)->Lines()->Assign(lines);
-         }},
-        {u"WordWrap"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TMemo>(c)->SetWordWrap(toBool(v, cx)); }},
-        {u"ReadOnly"_s, [](TComponent* c, const QJsonValue& v, Context& cx) { as<TMemo>(c)->SetReadOnly(toBool(v, cx)); }},
-        {u"ScrollBars"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TMemo>(c)->SetScrollBars(toEnum<TScrollStyle>(v, cx, {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal},
-                                                                      {"ssVertical", ssVertical}, {"ssBoth", ssBoth}}));
-         }},
-        {u"Alignment"_s, [](TComponent* c, const QJsonValue& v, Context& cx) {
-             as<TMemo>(c)->SetAlignment(toEnum<TAlignment>(v, cx, {{"taLeftJustify", taLeftJustify},
-                                                                   {"taRightJustify", taRightJustify},
-                                                                   {"taCenter", taCenter}}));
-         }},
-    };
+    describe<TLabel>(table, {
+        prop("AutoSize", &TLabel::SetAutoSize, toBool),
+        prop("Transparent", &TLabel::SetTransparent, toBool),
+    });
+    describe<TStaticText>(table, {
+        prop("AutoSize", &TStaticText::SetAutoSize, toBool),
+    });
+    describe<TButton>(table, {});
+    describe<TCheckBox>(table, {
+        prop("Checked", &TCheckBox::SetChecked, toBool),
+    });
+    describe<TMemo>(table, {
+        custom("Lines", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            if (!v.isArray())
+                cx.fail("a list of lines is expected");
+            std::vector<String> lines;
+            for (const QJsonValue& line : v.toArray())
+                lines.push_back(toStr(line, cx));
+            as<TMemo>(c)->Lines()->Assign(lines);
+        }),
+        prop("WordWrap", &TMemo::SetWordWrap, toBool),
+        prop("ReadOnly", &TMemo::SetReadOnly, toBool),
+        prop("ScrollBars", &TMemo::SetScrollBars,
+             enumOf<TScrollStyle>({{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}})),
+        prop("Alignment", &TMemo::SetAlignment,
+             enumOf<TAlignment>({{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}})),
+    });
 }
 
 }  // namespace vcl::definition

@@ -101,6 +101,17 @@ private Q_SLOTS:
         QTest::newRow("definition of another window") << u"wrong-window-class"_s << QStringList{u"TOther"_s};
         QTest::newRow("value of the wrong type") << u"wrong-type"_s << QStringList{u"Panel1.Height"_s, u"integer"_s};
         QTest::newRow("unknown value") << u"unknown-value"_s << QStringList{u"Panel1.Align"_s, u"alMiddle"_s};
+        // Every integer has its range; nothing beyond it reaches a setter or a cast.
+        QTest::newRow("beyond int") << u"range-int-beyond-int"_s << QStringList{u"Panel1.Left"_s, u"out of range"_s};
+        QTest::newRow("beyond long long") << u"range-beyond-long-long"_s << QStringList{u"Panel1.Left"_s, u"out of range"_s};
+        QTest::newRow("bevel width huge") << u"range-bevel-width"_s << QStringList{u"Panel1.BevelWidth"_s, u"(1 to 32)"_s};
+        QTest::newRow("bounds that overflow") << u"range-bounds-overflow"_s << QStringList{u"Panel1.Left"_s, u"(-8192 to 8192)"_s};
+        QTest::newRow("form of int max") << u"range-form-size"_s << QStringList{u"Probe (range-form-size.json): Width"_s, u"(0 to 8192)"_s};
+        QTest::newRow("font height huge") << u"range-font-height"_s << QStringList{u"Panel1.Font.Height"_s, u"(-256 to 256)"_s};
+        QTest::newRow("tab order huge") << u"range-tab-order"_s << QStringList{u"Panel1.TabOrder"_s, u"(-1 to 9999)"_s};
+        // Applied in the class's order, the control's own first: Width fails before BevelWidth,
+        // although a definition's keys come back sorted (BevelWidth first).
+        QTest::newRow("base class first") << u"order-base-class-first"_s << QStringList{u"Panel1.Width"_s, u"-5 is out of range"_s};
         QTest::newRow("missing definition") << u"no-such-window"_s << QStringList{u"no-such-window.json"_s, u"cannot be read"_s};
     }
     void faults()

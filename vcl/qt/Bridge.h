@@ -10,10 +10,6 @@
 #include <QString>
 #include <QWidget>
 
-namespace vcl {
-class TPanel;
-}
-
 namespace vcl::qt {
 
 inline QString qs(const String& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -50,19 +46,6 @@ protected:
 
 private:
     TForm* form_;
-};
-
-// A panel: background, sunken single border, bevels, caption.
-class PanelWidget : public QWidget {
-public:
-    // The background is the widget's own fill, so that Qt leaves out what opaque children cover.
-    explicit PanelWidget(vcl::TPanel* panel) : panel_(panel) { setAutoFillBackground(true); }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    vcl::TPanel* panel_;
 };
 
 }  // namespace vcl::qt
