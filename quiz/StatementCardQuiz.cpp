@@ -28,11 +28,36 @@ void TStatementCardQuiz::Highlight(TCheckBox* box, TMemo* memo)
     memo->SetFont(f);
 }
 
+namespace {
+
+bool liesOn(const TControl* c, const TControl* card)
+{
+    for (; c; c = c->Parent())
+        if (c == card)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void TStatementCardQuiz::CheckCards(const std::vector<Card>& cards) const
+{
+    for (const Card& c : cards) {
+        if (!liesOn(c.box, c.panel))
+            DefinitionFault(c.box->Name(), "", "the box does not lie on its card " + c.panel->Name());
+        if (!liesOn(c.memo, c.panel))
+            DefinitionFault(c.memo->Name(), "", "the statement does not lie on its card " + c.panel->Name());
+        if (c.box->Tag() != 0 && c.box->Tag() != 1)
+            DefinitionFault(c.box->Name(), "Tag", "an answer key is 1 (to be ticked) or 0 (left empty), not " +
+                                                      std::to_string(c.box->Tag()));
+    }
+}
+
 void TStatementCardQuiz::CheckAnswer(const std::vector<Card>& cards, TForm* next)
 {
     bool right = true;
     for (const Card& c : cards)
-        if (c.box->Checked() != c.ticked)
+        if (c.box->Checked() != (c.box->Tag() == 1))
             right = false;
     if (!right) {
         MessageDlg(ResStr("RetryText"), mtError, {mbOK}, 0);
@@ -59,16 +84,13 @@ TForm9::TForm9(TComponent* Owner) : TStatementCardQuiz(Owner, "TForm9")
                     VCL_HANDLER(TForm9, CheckBox1Click), VCL_HANDLER(TForm9, CheckBox2Click),
                     VCL_HANDLER(TForm9, CheckBox3Click), VCL_HANDLER(TForm9, CheckBox4Click),
                     VCL_HANDLER(TForm9, CheckBox5Click), VCL_HANDLER(TForm9, SpeedButton2Click)});
+    CheckCards(Cards());
 }
 
-// A parable is short, moralising and allegorical, and makes one think; it is neither history nor fable.
 std::vector<TStatementCardQuiz::Card> TForm9::Cards() const
 {
-    return {{p1, CheckBox1, Memo1, true},
-            {p2, CheckBox2, Memo2, true},
-            {p3, CheckBox3, Memo3, false},
-            {p4, CheckBox4, Memo4, false},
-            {p5, CheckBox5, Memo5, true}};
+    return {{p1, CheckBox1, Memo1}, {p2, CheckBox2, Memo2}, {p3, CheckBox3, Memo3}, {p4, CheckBox4, Memo4},
+            {p5, CheckBox5, Memo5}};
 }
 
 void TForm9::FormShow(TObject*) { PlaceCards(CardLayout::Definition, Panel5, Cards()); }
@@ -103,14 +125,13 @@ TForm10::TForm10(TComponent* Owner) : TStatementCardQuiz(Owner, "TForm10")
                     VCL_HANDLER(TForm10, CheckBox4Click), VCL_HANDLER(TForm10, CheckBox5Click),
                     VCL_HANDLER(TForm10, CheckBox6Click), VCL_HANDLER(TForm10, CheckBox7Click),
                     VCL_HANDLER(TForm10, CheckBox8Click), VCL_HANDLER(TForm10, SpeedButton1Click)});
+    CheckCards(Cards());
 }
 
-// The parables taught the golden rule, not judging, joy in life and using one's talents.
 std::vector<TStatementCardQuiz::Card> TForm10::Cards() const
 {
-    return {{p1, CheckBox1, Memo1, true},  {p2, CheckBox2, Memo2, true},  {p3, CheckBox3, Memo3, false},
-            {p4, CheckBox4, Memo4, false}, {p5, CheckBox5, Memo5, true},  {p6, CheckBox6, Memo6, false},
-            {p7, CheckBox7, Memo7, true},  {p8, CheckBox8, Memo8, false}};
+    return {{p1, CheckBox1, Memo1}, {p2, CheckBox2, Memo2}, {p3, CheckBox3, Memo3}, {p4, CheckBox4, Memo4},
+            {p5, CheckBox5, Memo5}, {p6, CheckBox6, Memo6}, {p7, CheckBox7, Memo7}, {p8, CheckBox8, Memo8}};
 }
 
 void TForm10::FormShow(TObject*) { PlaceCards(CardLayout::Morals, gp, Cards()); }

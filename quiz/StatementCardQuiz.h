@@ -10,12 +10,16 @@ public:
     using TLessonWindow::TLessonWindow;
 
 protected:
+    // A card: its panel, its box and its statement. The answer key stands in the definition
+    // beside the statement, as the box's Tag: 1, the box is to be ticked; 0, left empty.
     struct Card {
         TPanel* panel;
         TCheckBox* box;
         TMemo* memo;
-        bool ticked;  // the answer key: must this box be ticked?
     };
+
+    // After loading: every card holds its own box and statement, and every box has a key.
+    void CheckCards(const std::vector<Card>& cards) const;
 
     // Places the cards inside the container by the grid of the layout.
     void PlaceCards(quiz::CardLayout layout, TPanel* container, const std::vector<Card>& cards);

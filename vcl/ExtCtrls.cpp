@@ -8,11 +8,9 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <condition_variable>
-#include <deque>
-#include <future>
-#include <mutex>
-#include <thread>
+#include <QFuture>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace vcl {
 
@@ -252,77 +250,44 @@ bool jpegStructureOk(const QByteArray& b, QString& why)
 
 namespace {
 
-// One worker that decodes the definitions' JPEGs in the order they were loaded, while the
-// windows are still being built: the first window's picture is ready by its first paint.
-class Decoder {
-public:
-    static Decoder& instance()
-    {
-        static Decoder d;
-        return d;
-    }
-    std::shared_future<QImage> decode(QByteArray bytes)
-    {
-        std::packaged_task<QImage()> task([bytes]() mutable {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::ReadOnly);
-            QImageReader reader(&buffer, "jpeg");
-            return reader.read().convertToFormat(QImage::Format_RGB32);
-        });
-        std::shared_future<QImage> f = task.get_future().share();
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (!worker_.joinable())
-                worker_ = std::thread([this] { run(); });
-            jobs_.push_back(std::move(task));
-        }
-        wake_.notify_one();
-        return f;
-    }
-    ~Decoder() { stop(); }
-    // Drops what is still queued and waits for the job at hand; nothing runs after this.
-    void stop()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
-            jobs_.clear();
-        }
-        wake_.notify_one();
-        if (worker_.joinable())
-            worker_.join();
-        std::lock_guard<std::mutex> lock(mutex_);
-        stop_ = false;  // a later picture starts a new worker
-    }
+// One worker thread of Qt's pool decodes the definitions' JPEGs in the order they were loaded,
+// while the windows are still being built: the first window's picture is ready by its first paint.
+QThreadPool& decoders()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        p->setExpiryTimeout(-1);
+        return p;
+    }();
+    return *pool;
+}
 
-private:
-    void run()
-    {
-        for (;;) {
-            std::packaged_task<QImage()> job;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-                if (stop_)
-                    return;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-            }
-            job();
-        }
-    }
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::packaged_task<QImage()>> jobs_;
-    std::thread worker_;
-    bool stop_ = false;
-};
+// Set once the pool has been stopped: a picture whose job was dropped is decoded where it is used.
+bool decodingStopped = false;
+
+QFuture<QImage> decode(QByteArray bytes)
+{
+    return QtConcurrent::run(&decoders(), [bytes]() mutable {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "jpeg");
+        return reader.read().convertToFormat(QImage::Format_RGB32);
+    });
+}
 
 }  // namespace
 
 namespace qt {
 
-void stopPictureDecoding() { Decoder::instance().stop(); }
+// Drops what is still queued and waits for the picture at hand: nothing decodes after this, and a
+// picture whose decoding was dropped is decoded on first use instead.
+void stopPictureDecoding()
+{
+    decodingStopped = true;
+    decoders().clear();
+    decoders().waitForDone();
+}
 
 }  // namespace qt
 
@@ -333,15 +298,27 @@ struct TImage::Impl {
     QPixmap scaled;      // drawable scaled to the control, rebuilt only when the size changes
     QSize scaledFor;
     // A JPEG is checked in full when loaded and decoded by the worker; the first use waits for it.
-    std::shared_future<QImage> decoding;
+    QFuture<QImage> decoding;
+    QByteArray encoded;  // kept until decoded, for a decoding dropped at the end
     QSize encodedSize;
 
-    bool pending() const { return decoding.valid(); }
+    bool pending() const { return decoding.isValid() || !encoded.isEmpty(); }
     const QImage& image()
     {
         if (pending()) {
-            picture = decoding.get();
+            // Cleared from the queue at the end, the job never ran: decode here instead.
+            if (decoding.isValid() && (!decodingStopped || decoding.isFinished()) && !decoding.isCanceled()) {
+                decoding.waitForFinished();
+                if (decoding.resultCount() > 0)
+                    picture = decoding.result();
+            }
+            if (picture.isNull() && !encoded.isEmpty()) {
+                QBuffer buffer(&encoded);
+                buffer.open(QIODevice::ReadOnly);
+                picture = QImageReader(&buffer, "jpeg").read().convertToFormat(QImage::Format_RGB32);
+            }
             decoding = {};
+            encoded.clear();
         }
         return picture;
     }
@@ -411,7 +388,8 @@ void TImage::LoadPicture(const std::string& bytes, const String& what)
         if (!size.isValid() || !jpegStructureOk(data, why))
             throw Exception(what + ": the picture does not decode (" + qt::us(why.isEmpty() ? reader.errorString() : why) + ")");
         p_->picture = QImage();
-        p_->decoding = Decoder::instance().decode(data);
+        p_->decoding = decode(data);
+        p_->encoded = data;
         p_->encodedSize = size;
         p_->bitmap = false;
     } else {
@@ -419,6 +397,7 @@ void TImage::LoadPicture(const std::string& bytes, const String& what)
         if (img.isNull())
             throw Exception(what + ": the picture does not decode (" + qt::us(reader.errorString()) + ")");
         p_->decoding = {};
+        p_->encoded.clear();
         p_->picture = img.convertToFormat(QImage::Format_RGB32);
         p_->bitmap = format == "bmp";
     }

@@ -90,6 +90,9 @@ public:
     void LoadDefinition(const char* definition, std::vector<MemberBinding> members,
                         std::vector<HandlerBinding> handlers);
     const TEventHandler* FindHandler(const String& name) const;
+    // Throws the loader's message for a definition that does not fit what the window's code
+    // expects of it, naming the window, its definition, the control and the property.
+    [[noreturn]] void DefinitionFault(const String& control, const String& property, const String& what) const;
     // A text of the window's definition ("strings" section).
     const String& ResStr(const char* key) const;
 
@@ -118,6 +121,7 @@ private:
     void ScheduleSettle();
 
     String className_;
+    String definition_;
     TWindowState windowState_ = wsNormal;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TPosition position_ = TPosition::poDesigned;

@@ -193,6 +193,7 @@ ClassTable& classes()
         prop("Caption", &TControl::SetCaption, toStr),
         prop("TabOrder", &TControl::SetTabOrder, intIn(-1, 9999)),
         prop("TabStop", &TControl::SetTabStop, toBool),
+        prop("Tag", &TComponent::SetTag, intIn(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())),
         custom("OnClick", [](TComponent* c, const QJsonValue& v, Context& cx) {
             as<TControl>(c)->OnClick = handlerFor<TNotifyEvent>(v, cx, "a notify handler");
         }),
@@ -341,9 +342,15 @@ void realignTree(TWinControl* w)
 
 }  // namespace
 
+void TForm::DefinitionFault(const String& control, const String& property, const String& what) const
+{
+    Context{const_cast<TForm*>(this), qt::qs(definition_ + ".json"), control, property}.fail(what);
+}
+
 void TForm::LoadDefinition(const char* definition, std::vector<MemberBinding> members,
                            std::vector<HandlerBinding> handlers)
 {
+    definition_ = definition;
     Context cx{this, QString::fromUtf8(definition) + u".json"_s, {}, {}};
     for (auto& h : handlers)
         handlers_[h.name] = std::move(h.handler);

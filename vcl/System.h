@@ -38,6 +38,9 @@ public:
     const String& Name() const { return name_; }
     void SetName(const String& name) { name_ = name; }
     TComponent* Owner() const { return owner_; }
+    // A number of the definition's own, for the window's code to read.
+    int Tag() const { return tag_; }
+    void SetTag(int t) { tag_ = t; }
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     TComponent* Components(int i) const { return components_.at(static_cast<size_t>(i)); }
     TComponent* FindComponent(const String& name) const;
@@ -52,6 +55,7 @@ protected:
 private:
     String name_;
     TComponent* owner_ = nullptr;
+    int tag_ = 0;
     std::vector<TComponent*> components_;
 };
 
