@@ -6,6 +6,7 @@
 using namespace vcl::geometry;
 
 Q_DECLARE_METATYPE(vcl::geometry::Rect)
+Q_DECLARE_METATYPE(vcl::geometry::Size)
 
 namespace {
 
@@ -34,12 +35,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("single");
         QTest::addColumn<int>("bevel");
         QTest::addColumn<Rect>("area");
+        QTest::addColumn<Size>("client");
         // A 41 px bar with a single border and a 1 px bevel: 35 px inside.
-        QTest::newRow("bar 1018x41") << 1018 << 41 << true << 1 << Rect{1, 1, 1012, 35};
-        QTest::newRow("picture area 1018x589") << 1018 << 589 << true << 1 << Rect{1, 1, 1012, 583};
-        QTest::newRow("no border, bevel") << 100 << 50 << false << 1 << Rect{1, 1, 98, 48};
-        QTest::newRow("bvNone, no border") << 37 << 35 << false << 0 << Rect{0, 0, 37, 35};
-        QTest::newRow("smaller than its frame") << 3 << 3 << true << 1 << Rect{1, 1, 0, 0};
+        QTest::newRow("bar 1018x41") << 1018 << 41 << true << 1 << Rect{1, 1, 1012, 35} << Size{1018 - 4, 41 - 4};
+        QTest::newRow("picture area 1018x589") << 1018 << 589 << true << 1 << Rect{1, 1, 1012, 583} << Size{1018 - 4, 589 - 4};
+        QTest::newRow("no border, bevel") << 100 << 50 << false << 1 << Rect{1, 1, 98, 48} << Size{100, 50};
+        QTest::newRow("bvNone, no border") << 37 << 35 << false << 0 << Rect{0, 0, 37, 35} << Size{37, 35};
+        QTest::newRow("smaller than its frame") << 3 << 3 << true << 1 << Rect{1, 1, 0, 0} << Size{0, 0};  // 3 - 4 is no size
     }
     void insets()
     {
@@ -48,9 +50,9 @@ private Q_SLOTS:
         QFETCH(bool, single);
         QFETCH(int, bevel);
         QFETCH(Rect, area);
+        QFETCH(Size, client);
         const Frame f{single, bevel, 0, 0};
-        const Size client = clientSize({outerW, outerH}, f);
-        QCOMPARE(client.width, std::max(0, outerW - (single ? 4 : 0)));
+        QCOMPARE(clientSize({outerW, outerH}, f), client);
         QCOMPARE(alignArea(client, f), area);
         QCOMPARE(clientOffset(f), single ? 2 : 0);
     }

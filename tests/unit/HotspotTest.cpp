@@ -78,13 +78,19 @@ void HotspotTest::hotspots()
 
 void HotspotTest::neverBoth()
 {
-    // Over a grid of sizes and every point, at most one hotspot answers.
-    for (int w = 1; w <= 80; w += 7)
-        for (int h = 1; h <= 80; h += 5)
-            for (int x = -2; x <= w + 2; ++x)
-                for (int y = -2; y <= h + 2; ++y)
-                    if (InFishHotspot(x, y, w, h) && InWellHotspot(x, y, w, h))
-                        QFAIL(qPrintable(QStringLiteral("both at %1x%2, %3,%4").arg(w).arg(h).arg(x).arg(y)));
+    // Every point of the designed area, counted: fish 254..505 x 117..232 is 252 x 116 points,
+    // well 68..252 x 438..582 is 185 x 145 points, and no point answers both.
+    int fish = 0, well = 0, both = 0;
+    for (int x = -1; x <= 1013; ++x)
+        for (int y = -1; y <= 584; ++y) {
+            const bool f = InFishHotspot(x, y, 1012, 583), w = InWellHotspot(x, y, 1012, 583);
+            fish += f;
+            well += w;
+            both += f && w;
+        }
+    QCOMPARE(fish, 252 * 116);
+    QCOMPARE(well, 185 * 145);
+    QCOMPARE(both, 0);
 }
 
 QTEST_APPLESS_MAIN(HotspotTest)

@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -116,20 +120,15 @@ QList<CardState> stateOf(const Quiz& q)
     return s;
 }
 
-// Every card where the grid puts it for the container's outer size, computed here on its own.
-void verifyGrid(const Quiz& q)
+// Every card at its expected place; the widget follows, inside the container's 2 px border.
+void verifyGrid(const Quiz& q, QSize container, const QList<QRect>& expected)
 {
-    const int W = q.container->Width(), H = q.container->Height();
+    QCOMPARE(QSize(q.container->Width(), q.container->Height()), container);
+    QCOMPARE(q.cards.size(), expected.size());
     for (int i = 0; i < q.cards.size(); ++i) {
         const TPanel* c = q.cards[i];
-        const auto [row, column] = q.cells[i];
-        const QString what = u"p%1 in %2x%3"_s.arg(i + 1).arg(W).arg(H);
-        QVERIFY2(c->Top() == (row * H) / q.rows, qPrintable(what + u" top %1"_s.arg(c->Top())));
-        QVERIFY2(c->Height() == H / q.rows, qPrintable(what + u" height %1"_s.arg(c->Height())));
-        QVERIFY2(c->Left() == (column * W) / q.columns, qPrintable(what + u" left %1"_s.arg(c->Left())));
-        QVERIFY2(c->Width() == W / q.columns, qPrintable(what + u" width %1"_s.arg(c->Width())));
-        // The widget follows, inside the container's border.
-        QCOMPARE(widgetOf(c)->geometry(), QRect(c->Left() + 2, c->Top() + 2, c->Width(), c->Height()));
+        QCOMPARE(QRect(c->Left(), c->Top(), c->Width(), c->Height()), expected[i]);
+        QCOMPARE(widgetOf(c)->geometry(), expected[i].translated(2, 2));
     }
 }
 
@@ -172,6 +171,52 @@ struct FixtureDefinitions {
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<bool>)
+
+// A copy of the definition quiz's definition, changed by `edit`, in a folder of its own with the
+// glyph it names; definitions are read from there while it lives.
+struct EditedQuiz {
+    QTemporaryDir root;
+    explicit EditedQuiz(const std::function<void(QJsonObject& box1, QJsonObject& memo1, QJsonObject& box3,
+                                                 QJsonObject& memo3)>& edit)
+    {
+        QFile in(u":/lesson/quiz/DefinitionQuiz.json"_s);
+        in.open(QIODevice::ReadOnly);
+        QJsonObject doc = QJsonDocument::fromJson(in.readAll()).object();
+        // p1 and p3 lie in Panel4 > Panel5; each card: Panel6 (with the box), then the memo.
+        QJsonArray top = doc[u"controls"_s].toArray();
+        for (int i = 0; i < top.size(); ++i) {
+            QJsonObject panel4 = top[i].toObject();
+            if (panel4[u"name"_s] != u"Panel4"_s)
+                continue;
+            QJsonArray p4 = panel4[u"controls"_s].toArray();
+            QJsonObject panel5 = p4[0].toObject();
+            QJsonArray cards = panel5[u"controls"_s].toArray();
+            QJsonObject c1 = cards[0].toObject(), c3 = cards[2].toObject();
+            QJsonArray k1 = c1[u"controls"_s].toArray(), k3 = c3[u"controls"_s].toArray();
+            QJsonObject holder1 = k1[0].toObject(), holder3 = k3[0].toObject();
+            QJsonArray b1 = holder1[u"controls"_s].toArray(), b3 = holder3[u"controls"_s].toArray();
+            QJsonObject box1 = b1[0].toObject(), box3 = b3[0].toObject();
+            QJsonObject memo1 = k1[1].toObject(), memo3 = k3[1].toObject();
+            edit(box1, memo1, box3, memo3);
+            b1[0] = box1; b3[0] = box3;
+            holder1[u"controls"_s] = b1; holder3[u"controls"_s] = b3;
+            k1[0] = holder1; k1[1] = memo1; k3[0] = holder3; k3[1] = memo3;
+            c1[u"controls"_s] = k1; c3[u"controls"_s] = k3;
+            cards[0] = c1; cards[2] = c3;
+            panel5[u"controls"_s] = cards; p4[0] = panel5; panel4[u"controls"_s] = p4; top[i] = panel4;
+        }
+        doc[u"controls"_s] = top;
+        QDir().mkpath(root.filePath(u"quiz"_s));
+        QDir().mkpath(root.filePath(u"assets/glyph"_s));
+        QFile::copy(u":/lesson/assets/glyph/next.bmp"_s, root.filePath(u"assets/glyph/next.bmp"_s));
+        QFile out(root.filePath(u"quiz/DefinitionQuiz.json"_s));
+        out.open(QIODevice::WriteOnly);
+        out.write(QJsonDocument(doc).toJson());
+        out.close();
+        TApplication::SetDefinitionRoot(root.path().toStdString());
+    }
+    ~EditedQuiz() { TApplication::SetDefinitionRoot(":/lesson"); }
+};
 
 class StatementCardQuizTest : public QObject {
     Q_OBJECT
@@ -527,19 +572,89 @@ private Q_SLOTS:
             QCOMPARE(stateOf(quizWindow(10)), nextState);
     }
 
+    // The key stands beside its statement: cards 1 and 3 trading statements and keys in the
+    // definition trade the right answer too.
+    void keysTravelWithTheirStatements()
+    {
+        EditedQuiz edited([](QJsonObject& box1, QJsonObject& memo1, QJsonObject& box3, QJsonObject& memo3) {
+            const QJsonValue tag = box1[u"Tag"_s];
+            box1[u"Tag"_s] = box3[u"Tag"_s];
+            box3[u"Tag"_s] = tag;
+            const QJsonValue lines = memo1[u"Lines"_s];
+            memo1[u"Lines"_s] = memo3[u"Lines"_s];
+            memo3[u"Lines"_s] = lines;
+        });
+        TForm9 quiz(Application);
+        quiz.SetWindowState(wsNormal);
+        quiz.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(quiz.Widget()));
+        // Ticks 1, 2, 5 were right; now box 1 holds what box 3 held: 2, 3, 5 is right.
+        for (auto [box, tick] : {std::pair{quiz.CheckBox1, false}, {quiz.CheckBox2, true}, {quiz.CheckBox3, true},
+                                 {quiz.CheckBox4, false}, {quiz.CheckBox5, true}})
+            setTick(box, tick);
+        const bool nextWasVisible = Form10->Widget()->isVisible();
+        MessageBoxProbe probe;
+        QTest::mouseClick(widgetOf(quiz.SpeedButton2), Qt::LeftButton);
+        QCOMPARE(probe.boxes.size(), 1);
+        QCOMPARE(probe.boxes.first().title, u"Warning"_s);
+        quiz.Hide();
+        if (!nextWasVisible)
+            Form10->Hide();
+    }
+
+    void keyThatIsNoKey()
+    {
+        EditedQuiz edited([](QJsonObject&, QJsonObject&, QJsonObject& box3, QJsonObject&) { box3[u"Tag"_s] = 7; });
+        try {
+            TForm9 quiz(Application);
+            QFAIL("a key of 7 was accepted");
+        } catch (const Exception& e) {
+            const QString m = QString::fromStdString(e.Message());
+            QVERIFY2(m.contains(u"Form9 (quiz/DefinitionQuiz.json): CheckBox3.Tag"_s) && m.contains(u"not 7"_s), qPrintable(m));
+        }
+    }
+
     void grid_data()
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<QSize>("size");  // the window's client size; empty: as shown, maximized
-        QTest::newRow("definition as shown") << 9 << QSize();
-        QTest::newRow("definition 900x520") << 9 << QSize(900, 520);
-        QTest::newRow("definition 901x521") << 9 << QSize(901, 521);
-        QTest::newRow("definition 902x522") << 9 << QSize(902, 522);
-        QTest::newRow("morals as shown") << 10 << QSize();
-        QTest::newRow("morals 1000x560") << 10 << QSize(1000, 560);
-        QTest::newRow("morals 1001x561") << 10 << QSize(1001, 561);
-        QTest::newRow("morals 1002x562") << 10 << QSize(1002, 562);
-        QTest::newRow("morals 1003x563") << 10 << QSize(1003, 563);
+        QTest::addColumn<QSize>("container");
+        QTest::addColumn<QList<QRect>>("cards");
+        // Definition quiz, 3 x 3 cells, cards at (row, column) 00, 02, 11, 20, 22 of a container
+        // W x H: left = column * W / 3, top = row * H / 3, size W / 3 x H / 3.
+        // As shown on the offscreen screen: 790 x 667 -> cells 263 x 222, columns at 0, 263, 526.
+        QTest::newRow("definition as shown") << 9 << QSize() << QSize(790, 667)
+            << QList<QRect>{{0, 0, 263, 222}, {526, 0, 263, 222}, {263, 222, 263, 222}, {0, 444, 263, 222}, {526, 444, 263, 222}};
+        // 894 x 391: 298 x 130, rows at 130 and 782 / 3 = 260.
+        QTest::newRow("definition 900x520") << 9 << QSize(900, 520) << QSize(894, 391)
+            << QList<QRect>{{0, 0, 298, 130}, {596, 0, 298, 130}, {298, 130, 298, 130}, {0, 260, 298, 130}, {596, 260, 298, 130}};
+        // 895 x 392: 298 x 130 still, but the third row at 784 / 3 = 261.
+        QTest::newRow("definition 901x521") << 9 << QSize(901, 521) << QSize(895, 392)
+            << QList<QRect>{{0, 0, 298, 130}, {596, 0, 298, 130}, {298, 130, 298, 130}, {0, 261, 298, 130}, {596, 261, 298, 130}};
+        // 896 x 393: height 131, the third column at 1792 / 3 = 597.
+        QTest::newRow("definition 902x522") << 9 << QSize(902, 522) << QSize(896, 393)
+            << QList<QRect>{{0, 0, 298, 131}, {597, 0, 298, 131}, {298, 131, 298, 131}, {0, 262, 298, 131}, {597, 262, 298, 131}};
+        // Morals quiz, 2 rows of 4: left = column * W / 4, top = row * H / 2, size W / 4 x H / 2.
+        // 790 x 700: 197 x 350, columns at 0, 197, 395, 592.
+        QTest::newRow("morals as shown") << 10 << QSize() << QSize(790, 700)
+            << QList<QRect>{{0, 0, 197, 350}, {197, 0, 197, 350}, {395, 0, 197, 350}, {592, 0, 197, 350},
+                            {0, 350, 197, 350}, {197, 350, 197, 350}, {395, 350, 197, 350}, {592, 350, 197, 350}};
+        // 994 x 464: 248 x 232, columns at 0, 248, 497, 745.
+        QTest::newRow("morals 1000x560") << 10 << QSize(1000, 560) << QSize(994, 464)
+            << QList<QRect>{{0, 0, 248, 232}, {248, 0, 248, 232}, {497, 0, 248, 232}, {745, 0, 248, 232},
+                            {0, 232, 248, 232}, {248, 232, 248, 232}, {497, 232, 248, 232}, {745, 232, 248, 232}};
+        // 995 x 465: the same cells, the last column at 2985 / 4 = 746.
+        QTest::newRow("morals 1001x561") << 10 << QSize(1001, 561) << QSize(995, 465)
+            << QList<QRect>{{0, 0, 248, 232}, {248, 0, 248, 232}, {497, 0, 248, 232}, {746, 0, 248, 232},
+                            {0, 232, 248, 232}, {248, 232, 248, 232}, {497, 232, 248, 232}, {746, 232, 248, 232}};
+        // 996 x 466: 249 x 233.
+        QTest::newRow("morals 1002x562") << 10 << QSize(1002, 562) << QSize(996, 466)
+            << QList<QRect>{{0, 0, 249, 233}, {249, 0, 249, 233}, {498, 0, 249, 233}, {747, 0, 249, 233},
+                            {0, 233, 249, 233}, {249, 233, 249, 233}, {498, 233, 249, 233}, {747, 233, 249, 233}};
+        // 997 x 467: still 249 x 233; one pixel more runs under the border.
+        QTest::newRow("morals 1003x563") << 10 << QSize(1003, 563) << QSize(997, 467)
+            << QList<QRect>{{0, 0, 249, 233}, {249, 0, 249, 233}, {498, 0, 249, 233}, {747, 0, 249, 233},
+                            {0, 233, 249, 233}, {249, 233, 249, 233}, {498, 233, 249, 233}, {747, 233, 249, 233}};
     }
 
     // On show and on every resize the cards follow the container's outer size; ticks, colours and
@@ -548,6 +663,8 @@ private Q_SLOTS:
     {
         QFETCH(int, n);
         QFETCH(QSize, size);
+        QFETCH(QSize, container);
+        QFETCH(QList<QRect>, cards);
         const Quiz q = quizWindow(n);
         q.form->Show();
         QVERIFY(QTest::qWaitForWindowExposed(q.form->Widget()));
@@ -562,7 +679,7 @@ private Q_SLOTS:
         // The container fills the middle panel; its outer size is its client size and its border.
         QCOMPARE(q.container->Width(), q.container->ClientWidth() + 4);
         QCOMPARE(q.container->Width(), q.container->Parent()->ClientWidth() - 2);
-        verifyGrid(q);
+        verifyGrid(q, container, cards);
         // The right column runs under the container's right border.
         const TPanel* last = q.cards.last();
         QVERIFY(last->Left() + last->Width() > q.container->ClientWidth());
