@@ -251,7 +251,7 @@ void PictureHotspotSlideTest::hoverAndClick()
 
     MessageBoxProbe probe;
     clickAt(point);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();  // a box opens inside the click; nothing comes later
     if (text.isEmpty()) {
         QCOMPARE(probe.boxes.size(), 0);
     } else {
@@ -281,7 +281,7 @@ void PictureHotspotSlideTest::leavingFromInsideKeepsHighlight()
     {
         MessageBoxProbe probe;
         QTest::mouseClick(window(), Qt::LeftButton, {}, onBar);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();  // a box opens inside the click; nothing comes later
         QCOMPARE(probe.boxes.size(), 0);  // a click elsewhere does not reach the overlay
     }
     QVERIFY(fishShown());
@@ -291,7 +291,7 @@ void PictureHotspotSlideTest::leavingFromInsideKeepsHighlight()
     QVERIFY(!fishShown());
     MessageBoxProbe probe;
     clickAt({700, 300});
-    QTest::qWait(50);
+    QCoreApplication::processEvents();  // a box opens inside the click; nothing comes later
     QCOMPARE(probe.boxes.size(), 0);
 }
 
@@ -317,7 +317,7 @@ void PictureHotspotSlideTest::dragOutOfWindowHidesBoth()
     QVERIFY(!wellShown());
     // Released outside: no click.
     QTest::mouseRelease(window(), Qt::LeftButton, {}, inWindow({150, 700}));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();  // a box opens inside the click; nothing comes later
     QCOMPARE(probe.boxes.size(), 0);
     QVERIFY(!fishShown());
     QVERIFY(!wellShown());
@@ -334,7 +334,7 @@ void PictureHotspotSlideTest::doubleClickShowsOneBox()
     QVERIFY(fishShown());
     MessageBoxProbe probe;
     QTest::mouseDClick(window(), Qt::LeftButton, {}, inWindow({301, 152}));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();  // a box opens inside the click; nothing comes later
     QCOMPARE(probe.boxes.size(), 1);
     QCOMPARE(probe.boxes.first().text, kFishText);
 }
@@ -358,12 +358,12 @@ void PictureHotspotSlideTest::showClearsFlagsKeepsHighlight()
     QVERIFY(fishShown());
     MessageBoxProbe probe;
     clickAt(p);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();  // a box opens inside the click; nothing comes later
     QCOMPARE(probe.boxes.size(), 0);
     // The next move tests afresh.
     moveTo(p + QPoint(1, 1));
     clickAt(p + QPoint(1, 1));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();  // a box opens inside the click; nothing comes later
     QCOMPARE(probe.boxes.size(), 1);
 }
 
@@ -381,8 +381,11 @@ void PictureHotspotSlideTest::minimumSize()
     QFETCH(QSize, asked);
     QFETCH(QSize, outer);
     QWidget* fw = formWidget();
-    if (fw->isMaximized())
+    if (fw->isMaximized()) {
         fw->showNormal();
+        QVERIFY(waitFor([&] { return !fw->isMaximized(); }));
+        QTest::qWait(20);  // the restore's own geometry arrives before the user's drag
+    }
     fw->resize(asked);
     QTest::qWait(20);
     const int frameW = fw->frameGeometry().width() - fw->width();

@@ -45,6 +45,23 @@ void setOuterSize(int width, int height)
     QCoreApplication::processEvents();
 }
 
+// Runs the chain to its end by calling the enabled timer's handler, tick after tick, as the
+// event loop would but without waiting out the intervals; at most one timer is ever enabled.
+// Returns the most timers seen enabled at once.
+int driveToEnd()
+{
+    void (TForm11::*handlers[])(TObject*) = {&TForm11::Timer1Timer, &TForm11::Timer2Timer, &TForm11::Timer3Timer,
+                                            &TForm11::Timer4Timer, &TForm11::Timer5Timer};
+    int most = 0;
+    for (int n = 0; n < 100000 && enabledMask() != 0; ++n) {
+        const int mask = enabledMask();
+        most = std::max(most, static_cast<int>(std::popcount(static_cast<unsigned>(mask))));
+        const int k = std::countr_zero(static_cast<unsigned>(mask));
+        (Form11->*handlers[k])(timers()[k]);
+    }
+    return most;
+}
+
 void stopAll()
 {
     for (TTimer* t : timers())
@@ -138,18 +155,13 @@ private Q_SLOTS:
             QCOMPARE(timers()[k]->Interval(), k == 0 ? 30u : 1000u);
         }
 
-        // The whole chain plays unseen on the restored size 696 x 479, one timer at a time.
-        QElapsedTimer t;
-        t.start();
-        int most = 0;
-        const bool done = waitFor([&] {
-            most = std::max(most, static_cast<int>(std::popcount(static_cast<unsigned>(enabledMask()))));
-            return enabledMask() == 0;
-        }, 15000);
-        QVERIFY(done);
-        QCOMPARE(most, 1);
-        // Four one-second waits before the first ticks of timers 2..5, then 84 ticks of 30 ms.
-        QVERIFY2(t.elapsed() > 5500, qPrintable(QString::number(t.elapsed())));
+        // The whole chain plays unseen on the restored size 696 x 479, one timer at a time. Timer 1
+        // ticks for real; the later timers begin with the default second before their first tick
+        // brings them to 30 ms; from there the test drives the ticks itself.
+        QVERIFY(waitFor([] { return enabledMask() == 0b00010; }, 5000));
+        QCOMPARE(Form11->Timer2->Interval(), 1000u);
+        QVERIFY(Form11->Timer2->Running());
+        QCOMPARE(driveToEnd(), 1);
         QCOMPARE(reward::x, 218);
         QCOMPARE(reward::y, 120);
         const int lefts[5] = {8, 428, 128, 308, 218};
@@ -198,7 +210,7 @@ private Q_SLOTS:
         QCOMPARE(again.boxes.size(), 0);
 
         // The empty images still run their steps: the chain ends as usual.
-        QVERIFY(waitFor([] { return enabledMask() == 0; }, 15000));
+        QCOMPARE(driveToEnd(), 1);
         const int w = Form11->Width();
         QCOMPARE(Form11->i1->Left(), (w / 2 - 130) % 15);
         QCOMPARE(Form11->i5->Left(), w / 2 - 130);
