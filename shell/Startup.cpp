@@ -1,5 +1,7 @@
 #include "shell/Startup.h"
 
+#include "frame/Registry.h"
+
 #include "quiz/StatementCardQuiz.h"
 #include "reward/RewardWindow.h"
 #include "shell/TitleWindow.h"
@@ -7,6 +9,32 @@
 #include "slides/OldTextSlide.h"
 #include "slides/ParableSlides.h"
 #include "slides/PictureHotspotSlide.h"
+
+// The registry's references, set once below in creation order, and their view as forms: start-up
+// is the one unit that knows every window class.
+TForm1* Form1 = nullptr;
+TForm2* Form2 = nullptr;
+TForm3* Form3 = nullptr;
+TForm4* Form4 = nullptr;
+TForm5* Form5 = nullptr;
+TForm6* Form6 = nullptr;
+TForm7* Form7 = nullptr;
+TForm8* Form8 = nullptr;
+TForm9* Form9 = nullptr;
+TForm10* Form10 = nullptr;
+TForm11* Form11 = nullptr;
+
+TForm* AsForm(TForm1* form) { return form; }
+TForm* AsForm(TForm2* form) { return form; }
+TForm* AsForm(TForm3* form) { return form; }
+TForm* AsForm(TForm4* form) { return form; }
+TForm* AsForm(TForm5* form) { return form; }
+TForm* AsForm(TForm6* form) { return form; }
+TForm* AsForm(TForm7* form) { return form; }
+TForm* AsForm(TForm8* form) { return form; }
+TForm* AsForm(TForm9* form) { return form; }
+TForm* AsForm(TForm10* form) { return form; }
+TForm* AsForm(TForm11* form) { return form; }
 
 void CreateLessonWindows()
 {
