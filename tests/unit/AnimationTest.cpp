@@ -51,6 +51,26 @@ class AnimationTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Which timer runs after a tick: the window's chain and the runs below both take this step.
+    void nextTimer_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<TickAction>("action");
+        QTest::addColumn<int>("next");
+        QTest::newRow("timer 1 falls: 1 again") << 1 << TickAction::Fall << 1;
+        QTest::newRow("timer 3 slides: 3 again") << 3 << TickAction::Slide << 3;
+        QTest::newRow("timer 1 hands over: 2") << 1 << TickAction::HandOver << 2;
+        QTest::newRow("timer 4 hands over: 5") << 4 << TickAction::HandOver << 5;
+        QTest::newRow("timer 5 stops: none") << 5 << TickAction::Stop << 0;
+    }
+    void nextTimer()
+    {
+        QFETCH(int, k);
+        QFETCH(TickAction, action);
+        QFETCH(int, next);
+        QCOMPARE(reward::NextTimer(k, action), next);
+    }
+
     void oneTick_data()
     {
         QTest::addColumn<int>("k");
