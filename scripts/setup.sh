@@ -11,6 +11,8 @@ packages=(
     xdg-utils
     # end-to-end tests: an X server, a window manager, input and screenshots
     xvfb xauth openbox xdotool x11-utils imagemagick
+    # the Debian package and its checks: dependencies from the binary, the desktop's validators
+    dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #   icon/mainicon.png      32 x 32, four palette entries: transparent, red, white, black
 #   icon/mainicon.ico      32 x 32, 4 bits per pixel with an AND mask, from the same pixels
 #   icon/mainicon-256.png  256 x 256, smooth, for the desktop launcher
+#   icon/mainicon-N.png    N x N, smooth, the other sizes of the desktop's icon theme
 #   glyph/next.bmp         from glyph/rows.txt
 # Needs: rsvg-convert, ImageMagick, python3.
 set -euo pipefail
@@ -79,9 +80,14 @@ if [ "$a" != "$b" ]; then
   exit 1
 fi
 
-rsvg-convert -w 256 -h 256 "$svg" -o "$tmp/mainicon-256.png"
+# The menu and the launcher take the icon at the theme's sizes; 32 is mainicon.png itself.
+themed=()
+for n in 16 22 24 48 64 128 256; do
+  rsvg-convert -w "$n" -h "$n" "$svg" -o "$tmp/mainicon-$n.png"
+  themed+=("$tmp/mainicon-$n.png")
+done
 
-cp "$tmp/mainicon.png" "$tmp/mainicon.ico" "$tmp/mainicon-256.png" "$out/"
-echo "$out: mainicon.png, mainicon.ico, mainicon-256.png"
+cp "$tmp/mainicon.png" "$tmp/mainicon.ico" "${themed[@]}" "$out/"
+echo "$out: mainicon.png, mainicon.ico, mainicon-{16,22,24,48,64,128,256}.png"
 
 python3 "$assets/glyph/make-glyph.py"
