@@ -115,6 +115,8 @@ private:
     geometry::Size FrameMargins() const;
     geometry::Rect RestoredRect() const;
     void Display();
+    // Raises the window and makes it the one to be active; activates it once it is on screen.
+    void BringToFront();
     void ApplyMinimumSize(geometry::Size margins);
     // Once the window manager's frame is known, gives a restored window its designed outer size.
     void SettleFrame();
