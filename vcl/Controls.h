@@ -86,6 +86,8 @@ public:
     geometry::Item LayoutItem(int creationIndex) const;
     // Bounds set by the parent's alignment: no anchor is re-recorded.
     void PlaceAligned(const geometry::Rect& r);
+    // Cuts off what lies outside the parent's client area (on a bordered parent's edge).
+    void ClipToParent();
 
     void Loaded() override;
 

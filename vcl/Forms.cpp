@@ -341,8 +341,11 @@ void TForm::Show()
     }
     const geometry::Rect restored = RestoredRect();
     if (!shownOnce_) {
+        // A maximized window comes up at the size its children are aligned for below, so that no
+        // resize to the restored size reaches them on the way; its first restore settles that.
+        const geometry::Size first = windowState_ == wsMaximized ? outer : geometry::Size{restored.width, restored.height};
         w->move(restored.left, restored.top);
-        w->resize(std::max(1, restored.width - margins.width), std::max(1, restored.height - margins.height));
+        w->resize(std::max(1, first.width - margins.width), std::max(1, first.height - margins.height));
     }
     const int savedW = bounds_.width, savedH = bounds_.height;
     bounds_.width = outer.width;
