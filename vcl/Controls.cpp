@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "qt/Bridge.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -254,6 +255,12 @@ void TControl::ClipToParent()
     const QRect shown = client.intersected(g).translated(-g.topLeft());
     // An empty mask would mean no mask at all: a region beside the widget hides all of it.
     w->setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(shown));
+}
+
+void TControl::SizeToOneLine()
+{
+    const QFontMetrics fm(qt::toQFont(font_));
+    SetBounds(Left(), Top(), fm.horizontalAdvance(qt::qs(caption_)), fm.height());
 }
 
 geometry::Item TControl::LayoutItem(int creationIndex) const

@@ -104,6 +104,8 @@ protected:
     virtual bool PaintsBackground() const { return false; }
     void RecordAnchors();
     void RequestParentAlign();
+    // Sizes the control to its caption on one line: the text's width and the font's line height.
+    void SizeToOneLine();
     // True once the definition that made the control has been read.
     bool IsLoaded() const { return loaded_; }
 

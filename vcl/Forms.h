@@ -97,6 +97,10 @@ public:
     const String& ResStr(const char* key) const;
 
 
+    // True once a restored window has been given its designed outer size and place (the window
+    // manager answers in its own time; until then the framework may still resize it).
+    bool FrameSettled() const { return frameSettled_; }
+
     // Called by the window: the platform changed the client or frame size.
     void WindowResized();
     // Called by the window: maximized, restored or minimized.

@@ -32,11 +32,10 @@ void setClientSize(int w, int h)
 {
     QWidget* fw = formWidget();
     if (fw->isMaximized()) {
-        // The first restore takes the designed outer size and place, and the framework looks
-        // again 100 and 300 ms later; the user drags after that.
+        // The first restore takes the designed outer size and place; the user drags after that.
         fw->showNormal();
         QVERIFY(waitFor([&] { return fw->frameGeometry() == QRect(-1, -2, 1028, 741); }));
-        QTest::qWait(350);
+        QVERIFY(waitFor([] { return Form7->FrameSettled(); }));
     }
     fw->resize(w, h);
     QVERIFY(waitFor([&] { return fw->size() == QSize(w, h) && Form7->ClientWidth() == w && Form7->ClientHeight() == h; }));

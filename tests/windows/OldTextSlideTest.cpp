@@ -26,11 +26,10 @@ void setClientSize(int w, int h)
 {
     QWidget* fw = formWidget();
     if (fw->isMaximized()) {
-        // The first restore takes the designed outer size and place, and the framework looks
-        // again 100 and 300 ms later; the user drags after that.
+        // The first restore takes the designed outer size and place; the user drags after that.
         fw->showNormal();
         QVERIFY(waitFor([&] { return fw->frameGeometry() == QRect(0, 0, 1024, 612); }));
-        QTest::qWait(350);
+        QVERIFY(waitFor([] { return Form8->FrameSettled(); }));
     }
     fw->resize(w, h);
     QVERIFY(waitFor([&] { return fw->size() == QSize(w, h) && Form8->ClientWidth() == w && Form8->ClientHeight() == h; }));
