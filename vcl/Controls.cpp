@@ -3,7 +3,9 @@
 #include "Forms.h"
 #include "qt/Bridge.h"
 
+#include <QFontMetrics>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
@@ -232,6 +234,33 @@ void TControl::BoundsChanged(bool)
         return;
     const int off = geometry::clientOffset(parent_->Frame());
     w->setGeometry(bounds_.left + off, bounds_.top + off, std::max(0, bounds_.width), std::max(0, bounds_.height));
+    ClipToParent();
+}
+
+void TControl::ClipToParent()
+{
+    // Qt clips a child only to its parent's whole widget; a bordered parent's edge is not client
+    // area, so what reaches onto it is cut off here.
+    QWidget* w = Widget();
+    if (!w || !parent_)
+        return;
+    const int off = geometry::clientOffset(parent_->Frame());
+    const QRect client(off, off, parent_->ClientWidth(), parent_->ClientHeight());
+    const QRect g = w->geometry();
+    if (off == 0 || client.contains(g)) {
+        if (!w->mask().isEmpty())
+            w->clearMask();
+        return;
+    }
+    const QRect shown = client.intersected(g).translated(-g.topLeft());
+    // An empty mask would mean no mask at all: a region beside the widget hides all of it.
+    w->setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(shown));
+}
+
+void TControl::SizeToOneLine()
+{
+    const QFontMetrics fm(qt::toQFont(font_));
+    SetBounds(Left(), Top(), fm.horizontalAdvance(qt::qs(caption_)), fm.height());
 }
 
 geometry::Item TControl::LayoutItem(int creationIndex) const
@@ -300,8 +329,12 @@ void TWinControl::Realign()
 void TWinControl::BoundsChanged(bool sizeChanged)
 {
     TControl::BoundsChanged(sizeChanged);
-    if (sizeChanged)
+    if (sizeChanged) {
         Realign();
+        // Children that kept their bounds may now reach onto the edge, or no longer.
+        for (TControl* c : controls_)
+            c->ClipToParent();
+    }
 }
 
 bool TWinControl::CanFocus() const

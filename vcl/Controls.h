@@ -86,6 +86,8 @@ public:
     geometry::Item LayoutItem(int creationIndex) const;
     // Bounds set by the parent's alignment: no anchor is re-recorded.
     void PlaceAligned(const geometry::Rect& r);
+    // Cuts off what lies outside the parent's client area (on a bordered parent's edge).
+    void ClipToParent();
 
     void Loaded() override;
 
@@ -102,6 +104,8 @@ protected:
     virtual bool PaintsBackground() const { return false; }
     void RecordAnchors();
     void RequestParentAlign();
+    // Sizes the control to its caption on one line: the text's width and the font's line height.
+    void SizeToOneLine();
     // True once the definition that made the control has been read.
     bool IsLoaded() const { return loaded_; }
 

@@ -443,7 +443,8 @@ namespace qt {
 void ImageWidget::paintEvent(QPaintEvent*)
 {
     TImage::Impl& d = *image_->Data();
-    if (d.pending()) {
+    // Decoded here, or earlier by a reader of its pixels: either way it has nothing to draw yet.
+    if (d.pending() || (d.drawable.isNull() && !d.picture.isNull())) {
         d.image();
         image_->PictureChanged();
     }

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QPointer>
+#include <QWindow>
 
 #include <map>
 
@@ -24,6 +26,15 @@ String& definitionRoot()
 {
     static String root = ":/lesson";
     return root;
+}
+
+// The one window that should be active: set by every show and every bring-to-front. A window
+// that is not on screen yet takes the activation when it first appears, and only if it still
+// holds this place, so the order in which a window manager maps frames decides nothing.
+QPointer<QWidget>& wantedActive()
+{
+    static QPointer<QWidget> w;
+    return w;
 }
 
 // Frame margins last seen per border style: the estimate for a window not yet on screen.
@@ -152,6 +163,27 @@ void FormWindow::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
     form_->WindowResized();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == windowHandle() && e->type() == QEvent::Expose && pendingActivation && windowHandle()->isExposed()) {
+        pendingActivation = false;
+        if (wantedActive() == this) {
+            raise();
+            activateWindow();
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void FormWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (QWindow* h = windowHandle(); h && !filtering_) {
+        h->installEventFilter(this);
+        filtering_ = true;
+    }
 }
 
 void FormWindow::closeEvent(QCloseEvent* e)
@@ -294,8 +326,7 @@ void TForm::Show()
 {
     qt::FormWindow* w = window(this);
     if (w->isVisible()) {
-        w->raise();
-        w->activateWindow();
+        BringToFront();
         return;
     }
     // Final size first, so that OnShow already reads it.
@@ -310,8 +341,11 @@ void TForm::Show()
     }
     const geometry::Rect restored = RestoredRect();
     if (!shownOnce_) {
+        // A maximized window comes up at the size its children are aligned for below, so that no
+        // resize to the restored size reaches them on the way; its first restore settles that.
+        const geometry::Size first = windowState_ == wsMaximized ? outer : geometry::Size{restored.width, restored.height};
         w->move(restored.left, restored.top);
-        w->resize(std::max(1, restored.width - margins.width), std::max(1, restored.height - margins.height));
+        w->resize(std::max(1, first.width - margins.width), std::max(1, first.height - margins.height));
     }
     const int savedW = bounds_.width, savedH = bounds_.height;
     bounds_.width = outer.width;
@@ -349,12 +383,12 @@ void TForm::Display()
     qt::FormWindow* w = window(this);
     ApplyMinimumSize(FrameMargins());
     w->displayed = true;
+    wantedActive() = w;
     if (windowState_ == wsMaximized)
         w->showMaximized();
     else
         w->show();
-    w->raise();
-    w->activateWindow();
+    BringToFront();
     if (!shownOnce_) {
         shownOnce_ = true;
         if (windowState_ == wsNormal)
@@ -366,6 +400,23 @@ void TForm::Display()
                 break;
             }
     }
+}
+
+void TForm::BringToFront()
+{
+    qt::FormWindow* w = window(this);
+    wantedActive() = w;
+    w->raise();
+    // Activating a window that is not mapped yet would be deferred by Qt to its own first map;
+    // the window does it itself when it first appears (FormWindow::exposed).
+    if (w->windowHandle() && w->windowHandle()->isExposed()) {
+        w->pendingActivation = false;
+        w->activateWindow();
+        return;
+    }
+    w->pendingActivation = true;
+    if (w->windowState() & Qt::WindowMinimized)
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
 }
 
 void TForm::ScheduleSettle()

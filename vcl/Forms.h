@@ -97,6 +97,10 @@ public:
     const String& ResStr(const char* key) const;
 
 
+    // True once a restored window has been given its designed outer size and place (the window
+    // manager answers in its own time; until then the framework may still resize it).
+    bool FrameSettled() const { return frameSettled_; }
+
     // Called by the window: the platform changed the client or frame size.
     void WindowResized();
     // Called by the window: maximized, restored or minimized.
@@ -115,6 +119,8 @@ private:
     geometry::Size FrameMargins() const;
     geometry::Rect RestoredRect() const;
     void Display();
+    // Raises the window and makes it the one to be active; activates it once it is on screen.
+    void BringToFront();
     void ApplyMinimumSize(geometry::Size margins);
     // Once the window manager's frame is known, gives a restored window its designed outer size.
     void SettleFrame();

@@ -73,10 +73,7 @@ void TLabel::AdjustSize()
     if (!autoSize_ || !IsLoaded())
         return;
 
-    const QFontMetrics fm(qt::toQFont(font_));
-    const QString text = qt::qs(caption_);
-    // One line: the width of the text and the font's line height.
-    SetBounds(Left(), Top(), fm.horizontalAdvance(text), fm.height());
+    SizeToOneLine();
 }
 
 void TLabel::Loaded()
@@ -180,8 +177,7 @@ void TStaticText::AdjustSize()
 {
     if (!autoSize_ || !IsLoaded())
         return;
-    const QFontMetrics fm(qt::toQFont(font_));
-    SetBounds(Left(), Top(), fm.horizontalAdvance(qt::qs(caption_)), fm.height());
+    SizeToOneLine();
 }
 
 std::vector<String> TStaticText::WrappedLines() const

@@ -149,6 +149,11 @@ private Q_SLOTS:
         // centre 131 of 447 -> 131*900/447 = 263.76 ; -12 = 251.76 -> 252
         QTest::newRow("none: rounds to nearest") << false << false << 119 << 24 << 447 << 900 << 252 << 24;
         QTest::newRow("none: same parent, same place") << false << false << 119 << 24 << 447 << 447 << 119 << 24;
+        // centre 2 + 461 = 463 of 1010; at 505: 231.5 -> 232, less 461 = -229 (the left edge's
+        // -229.5 rounds up too, not away from zero)
+        QTest::newRow("none: a half rounds up left of the parent too") << false << false << 2 << 922 << 1010 << 505 << -229 << 922;
+        // centre 463 of 1010; at 790: 362.15 -> 362, less 461 = -99
+        QTest::newRow("none: left of the parent, to nearest") << false << false << 2 << 922 << 1010 << 790 << -99 << 922;
         QTest::newRow("none: shrinking below the control") << false << false << 10 << 100 << 120 << 60 << -20 << 100;
     }
     void anchors()

@@ -81,7 +81,7 @@ void restore(TForm* f)
     QVERIFY(waitFor([&] { return !w->isMaximized(); }));
     if (!restoredOnce.contains(f)) {
         restoredOnce.insert(f);
-        QTest::qWait(350);
+        QVERIFY(waitFor([f] { return f->FrameSettled(); }));
     }
 }
 

@@ -35,7 +35,8 @@ void setClientSize(int w, int h)
     QWidget* fw = formWidget();
     if (fw->isMaximized()) {
         fw->showNormal();
-        QTest::qWait(20);  // the first restore takes the designed size; the user drags after that
+        // The first restore takes the designed size; the user drags after that.
+        QVERIFY(waitFor([] { return Form2->FrameSettled(); }));
     }
     fw->resize(w, h);
     QVERIFY(waitFor([&] { return fw->size() == QSize(w, h) && Form2->ClientWidth() == w && Form2->ClientHeight() == h; }));
@@ -383,8 +384,7 @@ void PictureHotspotSlideTest::minimumSize()
     QWidget* fw = formWidget();
     if (fw->isMaximized()) {
         fw->showNormal();
-        QVERIFY(waitFor([&] { return !fw->isMaximized(); }));
-        QTest::qWait(20);  // the restore's own geometry arrives before the user's drag
+        QVERIFY(waitFor([] { return Form2->FrameSettled(); }));  // the restore's own geometry first
     }
     fw->resize(asked);
     QTest::qWait(20);

@@ -29,12 +29,12 @@ int atLeast(int value, int minimum)
 
 namespace {
 
-// Rounds num/den to the nearest integer, halves away from zero; den > 0.
+// Rounds num/den to the nearest integer, halves up; den > 0. Halves go the same way on both sides
+// of zero, so a centre rounds alike wherever the control's left edge lies.
 int roundDiv(long long num, long long den)
 {
-    if (num >= 0)
-        return static_cast<int>((2 * num + den) / (2 * den));
-    return -static_cast<int>((-2 * num + den) / (2 * den));
+    const long long n = 2 * num + den, d = 2 * den;
+    return static_cast<int>(n >= 0 ? n / d : -((-n + d - 1) / d));
 }
 
 }  // namespace

@@ -37,15 +37,20 @@ public:
     explicit FormWindow(TForm* form);
     TForm* form() const { return form_; }
     bool displayed = false;
+    // Asked to the front while not on screen: activated when it appears, if still wanted.
+    bool pendingActivation = false;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     TForm* form_;
+    bool filtering_ = false;
 };
 
 }  // namespace vcl::qt

@@ -84,16 +84,6 @@ inline auto intIn(int lo, int hi)
 inline auto position() { return intIn(-kMaxPosition, kMaxPosition); }
 inline auto size() { return intIn(0, kMaxSize); }
 
-template <class E>
-E toEnum(const QJsonValue& v, Context& cx, std::initializer_list<std::pair<const char*, E>> names)
-{
-    const String s = toStr(v, cx);
-    for (const auto& [name, value] : names)
-        if (s == name)
-            return value;
-    cx.fail("unknown value \"" + s + "\"");
-}
-
 // One of the named values of an enumeration.
 template <class E>
 auto enumOf(std::initializer_list<std::pair<const char*, E>> names)
@@ -106,6 +96,12 @@ auto enumOf(std::initializer_list<std::pair<const char*, E>> names)
                 return value;
         cx.fail("unknown value \"" + s + "\"");
     };
+}
+
+template <class E>
+E toEnum(const QJsonValue& v, Context& cx, std::initializer_list<std::pair<const char*, E>> names)
+{
+    return enumOf<E>(names)(v, cx);
 }
 
 template <class T>
