@@ -64,6 +64,9 @@ public:
                 mask->region = ring(option->rect, ringWidth(widget));
             return 1;
         }
+        // Above the widget: a memo paints all of its rectangle.
+        if (hint == SH_FocusFrame_AboveWidget)
+            return 1;
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };

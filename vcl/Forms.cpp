@@ -557,7 +557,8 @@ void TForm::ScheduleSettle()
 void TForm::SettleFrame()
 {
     qt::FormWindow* w = window(this);
-    if (frameSettled_ || !w->isVisible() || (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    if (frameSettled_ || !w->isVisible() ||
+        (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         return;
     const geometry::Size m = FrameMargins();
     if (m.width == 0 && m.height == 0)
@@ -573,12 +574,10 @@ void TForm::SettleFrame()
 
 void TForm::WindowStateChanged()
 {
-    // Taken out of full screen by the window manager: the form follows.
-    if (fullScreen_ && !(Widget()->windowState() & Qt::WindowFullScreen))
-        fullScreen_ = false;
     // A window first shown maximized learns its frame only then: its first restore gets the
     // designed outer size and place.
-    if (!frameSettled_ && !(Widget()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    if (!frameSettled_ &&
+        !(Widget()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         ScheduleSettle();
 }
 
