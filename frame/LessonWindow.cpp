@@ -4,3 +4,68 @@ void TLessonWindow::FormClose(TObject*, TCloseAction&)
 {
     AsForm(Form1)->Close();
 }
+
+void TLessonWindow::Loaded()
+{
+    TForm::Loaded();
+    // The frame's one speed button is the next button, whatever the window calls it.
+    for (int i = 0; i < ComponentCount() && !nextButton_; ++i)
+        nextButton_ = dynamic_cast<TSpeedButton*>(Components(i));
+    SetKeyPreview(true);
+    OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
+}
+
+TForm* TLessonWindow::PreviousWindow() const
+{
+    // The chain runs in creation order; the title window before the first lesson window is not
+    // part of it.
+    const std::vector<TForm*>& forms = Application->Forms();
+    for (size_t i = 1; i < forms.size(); ++i)
+        if (forms[i] == this)
+            return dynamic_cast<TLessonWindow*>(forms[i - 1]);
+    return nullptr;
+}
+
+void TLessonWindow::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
+{
+    if (Shift & (ssAlt | ssCtrl))
+        return;
+    // A memo keeps its caret keys and its line breaks; PageDown and PageUp are the clicker's.
+    const bool inText = dynamic_cast<TMemo*>(ActiveControl()) != nullptr;
+    enum class Step { none, next, back, fullScreen, leaveFullScreen } step = Step::none;
+    switch (Key) {
+    case VK_NEXT: step = Step::next; break;
+    case VK_RIGHT:
+    case VK_RETURN: step = inText ? Step::none : Step::next; break;
+    case VK_PRIOR: step = Step::back; break;
+    case VK_LEFT: step = inText ? Step::none : Step::back; break;
+    case VK_F11:
+    case VK_F5: step = Step::fullScreen; break;
+    case VK_ESCAPE: step = Application->FullScreen() ? Step::leaveFullScreen : Step::none; break;
+    default: break;
+    }
+    if (step == Step::none)
+        return;
+    Key = 0;
+    if (stepping_)
+        return;
+    stepping_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{stepping_};
+    switch (step) {
+    case Step::next:
+        if (nextButton_)
+            nextButton_->Click();
+        break;
+    case Step::back:
+        // It is open beneath: brought to the front, its show handler does not run again.
+        if (TForm* previous = PreviousWindow(); previous && previous->Showing())
+            previous->Show();
+        break;
+    case Step::fullScreen: Application->SetFullScreen(!Application->FullScreen()); break;
+    case Step::leaveFullScreen: Application->SetFullScreen(false); break;
+    case Step::none: break;
+    }
+}

@@ -1,4 +1,5 @@
-// The frame all lesson windows share: closing any of them ends the lesson.
+// The frame all lesson windows share: closing any of them ends the lesson; the keys that present
+// it to a class (a clicker's PageDown and PageUp, the arrows, Return, F11 or F5 for full screen).
 #pragma once
 
 #include "frame/Registry.h"
@@ -8,4 +9,20 @@ public:
     using TForm::TForm;
     // Closes the title window, the main window, which ends the program; the action stays "hide".
     void FormClose(TObject* Sender, TCloseAction& Action);
+    // PageDown, and Right or Return where no memo has the focus: the next button's click.
+    // PageUp, and Left where no memo has the focus: the previous lesson window to the front.
+    // F11 or F5: full screen on or off; Escape: off.
+    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+
+    // The window's next button (null on the reward window, which has none).
+    TSpeedButton* NextButton() const { return nextButton_; }
+    // The lesson window before this one in the chain (null on the first one).
+    TForm* PreviousWindow() const;
+
+    void Loaded() override;
+
+private:
+    TSpeedButton* nextButton_ = nullptr;
+    // Set while a key's step runs: a key repeated while its message box is open is not a second step.
+    bool stepping_ = false;
 };

@@ -60,8 +60,9 @@ void RunGuarded(const std::function<void()>& steps)
     }
 }
 
-int RunLesson(int argc, char** argv)
+int RunLesson(int argc, char** argv, double scale)
 {
+    TApplication::SetScaleFactor(scale);
     TApplication application(argc, argv);
     RunGuarded([] {
         Application->Initialize();

@@ -9,4 +9,5 @@ void CreateLessonWindows();
 // shown in the exception dialog, and the run goes on to its end.
 void RunGuarded(const std::function<void()>& steps);
 // The whole run: exceptions that escape start-up or the loop are shown; returns 0 on every path.
-int RunLesson(int argc, char** argv);
+// scale: the factor to draw the lesson at (0: the desktop's own).
+int RunLesson(int argc, char** argv, double scale = 0);

@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "qt/Bridge.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -34,6 +35,19 @@ QMessageBox::Icon iconOf(TMsgDlgType type)
     return QMessageBox::NoIcon;
 }
 
+// A key held down from before the box opened repeats into it: only a fresh press answers it.
+class KeyRepeatsIgnored : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        return (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) &&
+               static_cast<QKeyEvent*>(e)->isAutoRepeat();
+    }
+};
+
 int runBox(QMessageBox::Icon icon, const String& title, const String& text,
            std::initializer_list<TMsgDlgBtn> buttons)
 {
@@ -53,6 +67,10 @@ int runBox(QMessageBox::Icon icon, const String& title, const String& text,
     if (choices.empty())
         choices.push_back({box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole), mrOk});
     box.setEscapeButton(choices.front().button);
+    KeyRepeatsIgnored repeats;
+    box.installEventFilter(&repeats);
+    for (const Choice& c : choices)
+        c.button->installEventFilter(&repeats);
     box.exec();
     for (const Choice& c : choices)
         if (box.clickedButton() == c.button)

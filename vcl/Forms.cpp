@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
@@ -37,6 +38,38 @@ QPointer<QWidget>& wantedActive()
     return w;
 }
 
+double& scaleFactor()
+{
+    static double f = 0;
+    return f;
+}
+
+// The virtual-key code of a Qt key (0: one the forms are not told of).
+WORD virtualKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    default: break;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return static_cast<WORD>(VK_F1 + (key - Qt::Key_F1));
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return static_cast<WORD>(key);
+    return 0;
+}
+
 // Frame margins last seen per border style: the estimate for a window not yet on screen.
 std::map<TFormBorderStyle, geometry::Size>& seenMargins()
 {
@@ -52,12 +85,20 @@ struct TApplication::Impl {
     std::unique_ptr<QApplication> app;
 };
 
+void TApplication::SetScaleFactor(double factor) { scaleFactor() = factor; }
+
 TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), d_(std::make_unique<Impl>())
 {
+    if (const double f = scaleFactor(); f > 0) {
+        // Exactly this factor: the desktop's own (its dpi, its per-screen factors) is left out.
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(f, 'g', 6));
+    }
     d_->app = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(s);
+        qt::installFocusOutline(s);
     QPalette pal = QApplication::palette();
     pal.setColor(QPalette::Window, qt::toQColor(clBtnFace));
     pal.setColor(QPalette::Button, qt::toQColor(clBtnFace));
@@ -132,6 +173,22 @@ void TApplication::Dispatch(const std::function<void()>& handler)
     }
 }
 
+void TApplication::SetFullScreen(bool on)
+{
+    if (fullScreen_ == on)
+        return;
+    fullScreen_ = on;
+    if (on) {
+        if (auto* front = dynamic_cast<qt::FormWindow*>(wantedActive().data()); front && front->isVisible() &&
+                                                                                front->form()->TakesFullScreen())
+            front->form()->EnterFullScreen();
+        return;
+    }
+    for (TForm* f : forms_)
+        if (f->FullScreen())
+            f->LeaveFullScreen();
+}
+
 void TApplication::SetDefinitionRoot(const String& root) { definitionRoot() = root; }
 String TApplication::DefinitionRoot() { return definitionRoot(); }
 
@@ -167,6 +224,12 @@ void FormWindow::moveEvent(QMoveEvent* e)
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    // Every key pressed in the window passes here before it reaches the focused widget.
+    if (watched == windowHandle() && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (const WORD vk = virtualKey(k->key()); vk && form_->KeyPressed(vk, shiftState(k->modifiers(), {})))
+            return true;
+    }
     if (watched == windowHandle() && e->type() == QEvent::Expose && pendingActivation && windowHandle()->isExposed()) {
         pendingActivation = false;
         if (wantedActive() == this) {
@@ -320,19 +383,29 @@ void TForm::SetVisible(bool v)
 
 bool TForm::Active() const { return Widget()->isActiveWindow(); }
 
+bool TForm::Showing() const { return Widget()->isVisible(); }
+
 void* TForm::Handle() const { return reinterpret_cast<void*>(Widget()->winId()); }
 
 void TForm::Show()
 {
     qt::FormWindow* w = window(this);
+    const bool full = Application && Application->FullScreen() && TakesFullScreen();
     if (w->isVisible()) {
+        if (full && !fullScreen_)
+            EnterFullScreen();
         BringToFront();
         return;
     }
+    fullScreen_ = full;
     // Final size first, so that OnShow already reads it.
-    const geometry::Size margins = FrameMargins();
+    const geometry::Size margins = full ? geometry::Size{} : FrameMargins();
     geometry::Size outer;
-    if (windowState_ == wsMaximized) {
+    if (full) {
+        QScreen* s = QGuiApplication::primaryScreen();
+        const QRect a = s ? s->geometry() : QRect(0, 0, bounds_.width, bounds_.height);
+        outer = {a.width(), a.height()};
+    } else if (windowState_ == wsMaximized) {
         QScreen* s = QGuiApplication::primaryScreen();
         const QRect a = s ? s->availableGeometry() : QRect(0, 0, bounds_.width, bounds_.height);
         outer = {a.width(), a.height()};
@@ -343,7 +416,8 @@ void TForm::Show()
     if (!shownOnce_) {
         // A maximized window comes up at the size its children are aligned for below, so that no
         // resize to the restored size reaches them on the way; its first restore settles that.
-        const geometry::Size first = windowState_ == wsMaximized ? outer : geometry::Size{restored.width, restored.height};
+        const geometry::Size first =
+            windowState_ == wsMaximized || full ? outer : geometry::Size{restored.width, restored.height};
         w->move(restored.left, restored.top);
         w->resize(std::max(1, first.width - margins.width), std::max(1, first.height - margins.height));
     }
@@ -364,7 +438,7 @@ void TForm::Show()
     if (bounds_.width == outer.width && bounds_.height == outer.height) {
         bounds_.width = savedW;
         bounds_.height = savedH;
-    } else if (windowState_ != wsMaximized) {
+    } else if (windowState_ != wsMaximized && !full) {
         w->resize(std::max(1, bounds_.width - margins.width), std::max(1, bounds_.height - margins.height));
     }
     Display();
@@ -384,7 +458,10 @@ void TForm::Display()
     ApplyMinimumSize(FrameMargins());
     w->displayed = true;
     wantedActive() = w;
-    if (windowState_ == wsMaximized)
+    if (fullScreen_) {
+        stateBeforeFullScreen_ = windowState_ == wsMaximized ? Qt::WindowMaximized : Qt::WindowNoState;
+        w->showFullScreen();
+    } else if (windowState_ == wsMaximized)
         w->showMaximized();
     else
         w->show();
@@ -419,6 +496,53 @@ void TForm::BringToFront()
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
 }
 
+bool TForm::TakesFullScreen() const { return borderStyle_ == TFormBorderStyle::bsSizeable; }
+
+void TForm::EnterFullScreen()
+{
+    qt::FormWindow* w = window(this);
+    if (fullScreen_)
+        return;
+    fullScreen_ = true;
+    stateBeforeFullScreen_ = static_cast<int>(w->windowState() & ~Qt::WindowFullScreen & ~Qt::WindowActive);
+    w->showFullScreen();
+}
+
+void TForm::LeaveFullScreen()
+{
+    qt::FormWindow* w = window(this);
+    if (!fullScreen_)
+        return;
+    fullScreen_ = false;
+    const auto before = Qt::WindowStates::fromInt(stateBeforeFullScreen_);
+    if (before & Qt::WindowMaximized)
+        w->showMaximized();
+    else if (before & Qt::WindowMinimized)
+        w->showMinimized();
+    else
+        w->showNormal();
+}
+
+TWinControl* TForm::ActiveControl() const
+{
+    // The window's focus widget, even while another window is active; a control's inner widget
+    // (a memo's viewport) counts as the control.
+    for (QWidget* f = Widget()->focusWidget(); f && f != Widget(); f = f->parentWidget())
+        for (int i = 0; i < ComponentCount(); ++i)
+            if (auto* c = dynamic_cast<TWinControl*>(Components(i)); c && c->Widget() == f)
+                return c;
+    return nullptr;
+}
+
+bool TForm::KeyPressed(WORD key, TShiftState shift)
+{
+    if (!keyPreview_ || !OnKeyDown)
+        return false;
+    WORD k = key;
+    qt::dispatch([this, &k, shift] { OnKeyDown(this, k, shift); });
+    return k == 0;
+}
+
 void TForm::ScheduleSettle()
 {
     // The window manager answers in its own time: look again a little later, then leave it be.
@@ -433,7 +557,8 @@ void TForm::ScheduleSettle()
 void TForm::SettleFrame()
 {
     qt::FormWindow* w = window(this);
-    if (frameSettled_ || !w->isVisible() || (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    if (frameSettled_ || !w->isVisible() ||
+        (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         return;
     const geometry::Size m = FrameMargins();
     if (m.width == 0 && m.height == 0)
@@ -451,7 +576,8 @@ void TForm::WindowStateChanged()
 {
     // A window first shown maximized learns its frame only then: its first restore gets the
     // designed outer size and place.
-    if (!frameSettled_ && !(Widget()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    if (!frameSettled_ &&
+        !(Widget()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         ScheduleSettle();
 }
 
@@ -485,7 +611,9 @@ void TForm::WindowResized()
     if (!w->displayed || !w->isVisible())
         return;
     const geometry::Size margins = FrameMargins();
-    seenMargins()[borderStyle_] = margins;
+    // Full screen has no frame: it tells nothing of the frame a window gets otherwise.
+    if (!fullScreen_)
+        seenMargins()[borderStyle_] = margins;
     ApplyMinimumSize(margins);
     const geometry::Size client{w->width(), w->height()};
     if (client == alignedClient_)

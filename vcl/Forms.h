@@ -79,12 +79,24 @@ public:
     // Runs OnClose; the main form's close ends the application whatever the action.
     void Close();
     bool Active() const;
+    // Whether the window is on the screen (shown and not hidden since).
+    bool Showing() const;
     // Opaque window handle, for the shell.
     void* Handle() const;
 
     TNotifyEvent OnShow;
     TNotifyEvent OnResize;
     TCloseEvent OnClose;
+
+    // With KeyPreview on, OnKeyDown sees every key pressed in the window before the focused
+    // control does; a handler that sets the key to 0 keeps it from the control.
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool k) { keyPreview_ = k; }
+    TKeyEvent OnKeyDown;
+    // The control of this form that holds the keyboard focus (null: none does).
+    TWinControl* ActiveControl() const;
+    // Fills the whole screen without a frame (the application's full screen, see TApplication).
+    bool FullScreen() const { return fullScreen_; }
 
     // Reads the window's definition (for example "quiz/MoralsQuiz") and binds members and handlers.
     void LoadDefinition(const char* definition, std::vector<MemberBinding> members,
@@ -107,6 +119,8 @@ public:
     void WindowStateChanged();
     // Called by the window: the user asked to close it.
     void CloseRequested();
+    // Called by the window: a key was pressed in it; true when the form kept it from the control.
+    bool KeyPressed(WORD key, TShiftState shift);
 
 protected:
     void BoundsChanged(bool sizeChanged) override;
@@ -125,6 +139,10 @@ private:
     // Once the window manager's frame is known, gives a restored window its designed outer size.
     void SettleFrame();
     void ScheduleSettle();
+    // Whether this form is one that the application's full screen takes (a sizeable window).
+    bool TakesFullScreen() const;
+    void EnterFullScreen();
+    void LeaveFullScreen();
 
     String className_;
     String definition_;
@@ -135,6 +153,9 @@ private:
     bool shownOnce_ = false;
     bool frameSettled_ = false;
     bool settling_ = false;
+    bool keyPreview_ = false;
+    bool fullScreen_ = false;
+    int stateBeforeFullScreen_ = 0;
     geometry::Size designedClient_;
     geometry::Size alignedClient_{-1, -1};
     std::map<String, TEventHandler> handlers_;
@@ -165,6 +186,16 @@ public:
     void ShowException(const std::exception& e);
     // Runs one handler in the one guarded place: an exception is shown, never passed on.
     void Dispatch(const std::function<void()>& handler);
+
+    // Presenting: while on, the front form and every form shown or brought to the front after it
+    // fill the whole screen without a frame; the forms' OnResize runs as for any other size.
+    // Turned off, every form in full screen goes back to its window state.
+    bool FullScreen() const { return fullScreen_; }
+    void SetFullScreen(bool on);
+
+    // The factor every scaled form is drawn at, in place of the desktop's: set before the
+    // application object is made (0: the desktop's own).
+    static void SetScaleFactor(double factor);
     const std::vector<TForm*>& Forms() const { return forms_; }
 
     // Where definitions are read from: the compiled-in set unless tests point elsewhere.
@@ -177,6 +208,7 @@ private:
     std::unique_ptr<Impl> d_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    bool fullScreen_ = false;
     std::vector<TForm*> forms_;
 };
 

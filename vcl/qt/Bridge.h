@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+class QStyle;
+
 namespace vcl::qt {
 
 inline QString qs(const String& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -27,6 +29,9 @@ QImage withTransparentColor(const QImage& image, QRgb transparent);
 
 // Ends the background decoding of pictures: before Qt itself goes.
 void stopPictureDecoding();
+
+// The application's style: the base style with the keyboard focus outlined in a dark ring.
+void installFocusOutline(QStyle* base);
 
 // Runs a handler through the application's guarded place.
 void dispatch(const std::function<void()>& fn);
