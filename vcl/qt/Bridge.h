@@ -28,6 +28,14 @@ QImage withTransparentColor(const QImage& image, QRgb transparent);
 // Ends the background decoding of pictures: before Qt itself goes.
 void stopPictureDecoding();
 
+// The control behind a widget (null: none), for what is asked of the widget from outside.
+void bindControl(QWidget* w, TControl* c);
+TControl* controlOf(const QObject* o);
+// Assistive technology: the interface of a control whose widget the framework draws itself.
+void registerAccessible(TControl* c);
+// Tells assistive technology that a control's parts have changed.
+void accessiblePartsChanged(QWidget* w);
+
 // Runs a handler through the application's guarded place.
 void dispatch(const std::function<void()>& fn);
 
