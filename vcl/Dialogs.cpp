@@ -109,7 +109,11 @@ protected:
         }
         const QSize outer = size().grownBy(frame);
         const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+        // The client area's place: a position with the frame included means nothing to the window
+        // manager while the frame is not there.
+        setGeometry(QRect(QPoint(area.left() + (area.width() - outer.width()) / 2 + frame.left(),
+                                 area.top() + (area.height() - outer.height()) / 2 + frame.top()),
+                          size()));
     }
 };
 
