@@ -11,6 +11,8 @@ packages=(
     xdg-utils
     # end-to-end tests: an X server, a window manager, input and screenshots
     xvfb xauth openbox xdotool x11-utils imagemagick
+    # the accessibility test: a session bus, the AT-SPI registry and a reader of its tree
+    dbus at-spi2-core python3-pyatspi
 )
 
 missing=()
