@@ -53,6 +53,28 @@ void TStatementCardQuiz::CheckCards(const std::vector<Card>& cards) const
     }
 }
 
+void TStatementCardQuiz::NameBoxes(const std::vector<Card>& cards)
+{
+    // A screen reader meets the box before the memo: the box says the statement it judges,
+    // with its own caption ("Верно?") where it has one.
+    for (const Card& c : cards) {
+        String statement;
+        for (int i = 0; i < c.memo->Lines()->Count(); ++i) {
+            const String line = c.memo->Lines()->Strings(i);
+            if (!statement.empty() && statement.back() != ' ')
+                statement += ' ';
+            statement += line;
+        }
+        while (!statement.empty() && statement.back() == ' ')
+            statement.pop_back();
+        if (!c.box->Caption().empty()) {
+            const bool ended = !statement.empty() && String(".?!").find(statement.back()) != String::npos;
+            statement += (ended ? " " : ". ") + c.box->Caption();
+        }
+        c.box->SetAccessibleName(statement);
+    }
+}
+
 void TStatementCardQuiz::CheckAnswer(const std::vector<Card>& cards, TForm* next)
 {
     bool right = true;
@@ -85,6 +107,7 @@ TForm9::TForm9(TComponent* Owner) : TStatementCardQuiz(Owner, "TForm9")
                     VCL_HANDLER(TForm9, CheckBox3Click), VCL_HANDLER(TForm9, CheckBox4Click),
                     VCL_HANDLER(TForm9, CheckBox5Click), VCL_HANDLER(TForm9, SpeedButton2Click)});
     CheckCards(Cards());
+    NameBoxes(Cards());
 }
 
 std::vector<TStatementCardQuiz::Card> TForm9::Cards() const
@@ -126,6 +149,7 @@ TForm10::TForm10(TComponent* Owner) : TStatementCardQuiz(Owner, "TForm10")
                     VCL_HANDLER(TForm10, CheckBox6Click), VCL_HANDLER(TForm10, CheckBox7Click),
                     VCL_HANDLER(TForm10, CheckBox8Click), VCL_HANDLER(TForm10, SpeedButton1Click)});
     CheckCards(Cards());
+    NameBoxes(Cards());
 }
 
 std::vector<TStatementCardQuiz::Card> TForm10::Cards() const

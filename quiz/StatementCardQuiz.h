@@ -20,6 +20,8 @@ protected:
 
     // After loading: every card holds its own box and statement, and every box has a key.
     void CheckCards(const std::vector<Card>& cards) const;
+    // Each box is named by its statement as the definition gives it.
+    static void NameBoxes(const std::vector<Card>& cards);
 
     // Places the cards inside the container by the grid of the layout.
     void PlaceCards(quiz::CardLayout layout, TPanel* container, const std::vector<Card>& cards);

@@ -13,6 +13,8 @@ packages=(
     xvfb xauth openbox xdotool x11-utils imagemagick
     # the Debian package and its checks: dependencies from the binary, the desktop's validators
     dpkg-dev file desktop-file-utils appstream lintian
+    # the accessibility test: a session bus, the AT-SPI registry and a reader of its tree
+    dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

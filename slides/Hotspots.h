@@ -8,3 +8,11 @@ bool InFishHotspot(int x, int y, int width, int height);
 
 // The well and its bird: a fifteenth to a quarter of the width, the bottom quarter of the height.
 bool InWellHotspot(int x, int y, int width, int height);
+
+// The points of a hotspot as a rectangle: left, top and the exclusive right and bottom, so that
+// left <= x < right and top <= y < bottom says the same as the test above.
+struct HotspotBounds {
+    int left, top, right, bottom;
+};
+HotspotBounds FishHotspotBounds(int width, int height);
+HotspotBounds WellHotspotBounds(int width, int height);

@@ -20,6 +20,13 @@ TForm2::TForm2(TComponent* Owner) : TLessonWindow(Owner, "TForm2")
                    {VCL_HANDLER(TForm2, FormShow), VCL_HANDLER(TForm2, FormClose),
                     VCL_HANDLER(TForm2, Image3MouseMove), VCL_HANDLER(TForm2, Image3Click),
                     VCL_HANDLER(TForm2, SpeedButton1Click)});
+
+    // A screen reader reaches each symbol as an object of its own, with the text its click shows.
+    auto rect = [](HotspotBounds b) { return TRect{b.left, b.top, b.right, b.bottom}; };
+    Image3->SetAccessibleParts({
+        {ResStr("FishName"), ResStr("FishText"), [rect](int W, int H) { return rect(FishHotspotBounds(W, H)); }},
+        {ResStr("WellName"), ResStr("WellText"), [rect](int W, int H) { return rect(WellHotspotBounds(W, H)); }},
+    });
 }
 
 void TForm2::FormShow(TObject*)
@@ -50,6 +57,9 @@ void TForm2::Image3MouseMove(TObject*, TShiftState, int X, int Y)
     } else {
         Image4->SetVisible(false);
     }
+
+    // Over a symbol the pointer says that a click will explain it.
+    Image3->SetCursor(fishFlag || wellFlag ? crHandPoint : crDefault);
 }
 
 void TForm2::Image3Click(TObject*)

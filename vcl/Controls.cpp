@@ -54,6 +54,8 @@ struct TControl::Impl {
 TControl::TControl(TComponent* owner, QWidget* widget) : TComponent(owner), d_(std::make_unique<Impl>())
 {
     d_->widget = widget;
+    if (widget)
+        qt::bindControl(widget, this);
 }
 
 TControl::~TControl()
@@ -62,8 +64,10 @@ TControl::~TControl()
     DestroyComponents();
     if (parent_)
         parent_->RemoveControl(this);
-    if (auto* w = d_->widget.data())
+    if (auto* w = d_->widget.data()) {
+        qt::bindControl(w, nullptr);
         delete w;
+    }
 }
 
 QWidget* TControl::Widget() const { return d_->widget.data(); }
@@ -219,6 +223,52 @@ void TControl::ColorChanged()
     }
 }
 
+void TControl::SetTabStop(bool t)
+{
+    tabStop_ = t;
+    // Tab skips a widget without the tab part of its focus policy; a click still focuses it.
+    if (QWidget* w = Widget(); w && w->focusPolicy() != Qt::NoFocus)
+        w->setFocusPolicy(t ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TControl::SetCursor(TCursor c)
+{
+    if (cursor_ == c)
+        return;
+    cursor_ = c;
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    switch (c) {
+    case crDefault: w->unsetCursor(); break;
+    case crArrow: w->setCursor(Qt::ArrowCursor); break;
+    case crHandPoint: w->setCursor(Qt::PointingHandCursor); break;
+    case crIBeam: w->setCursor(Qt::IBeamCursor); break;
+    case crCross: w->setCursor(Qt::CrossCursor); break;
+    }
+}
+
+void TControl::SetAccessibleName(const String& n)
+{
+    accessibleName_ = n;
+    if (QWidget* w = Widget())
+        w->setAccessibleName(qt::qs(n));
+}
+
+void TControl::SetAccessibleDescription(const String& d)
+{
+    accessibleDescription_ = d;
+    if (QWidget* w = Widget())
+        w->setAccessibleDescription(qt::qs(d));
+}
+
+void TControl::SetAccessibleParts(std::vector<TAccessiblePart> parts)
+{
+    accessibleParts_ = std::move(parts);
+    if (QWidget* w = Widget())
+        qt::accessiblePartsChanged(w);
+}
+
 void TControl::SetCaption(const String& c)
 {
     if (caption_ == c)
@@ -288,6 +338,8 @@ void TControl::Loaded()
         w->setVisible(visible_ && (parent_ != nullptr));
         w->setEnabled(enabled_);
     }
+    if (!loaded_)
+        qt::registerAccessible(this);
     loaded_ = true;
 }
 

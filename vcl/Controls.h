@@ -21,6 +21,25 @@ struct TSizeConstraints {
     int MinWidth = 0, MinHeight = 0;
 };
 
+// The pointer's shape over a control.
+enum class TCursor { crDefault, crArrow, crHandPoint, crIBeam, crCross };
+constexpr TCursor crDefault = TCursor::crDefault, crArrow = TCursor::crArrow, crHandPoint = TCursor::crHandPoint,
+                  crIBeam = TCursor::crIBeam, crCross = TCursor::crCross;
+
+// A rectangle by its edges; Right and Bottom are the first column and row outside.
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// A part of a control that assistive technology reaches as an object of its own (a spot of a
+// picture that answers the pointer): its name, its description and its bounds inside the control,
+// computed from the control's current size.
+struct TAccessiblePart {
+    String Name;
+    String Description;
+    std::function<TRect(int width, int height)> Bounds;
+};
+
 class TWinControl;
 class TForm;
 
@@ -71,7 +90,20 @@ public:
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int t) { tabOrder_ = t; }
     bool TabStop() const { return tabStop_; }
-    void SetTabStop(bool t) { tabStop_ = t; }
+    // Without a tab stop the control is left out of the Tab chain; a click still focuses it.
+    void SetTabStop(bool t);
+
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor c);
+
+    // What a screen reader says of the control: its name (empty: the control's own text) and a
+    // longer description.
+    const String& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const String& n);
+    const String& AccessibleDescription() const { return accessibleDescription_; }
+    void SetAccessibleDescription(const String& d);
+    const std::vector<TAccessiblePart>& AccessibleParts() const { return accessibleParts_; }
+    void SetAccessibleParts(std::vector<TAccessiblePart> parts);
 
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;
@@ -129,6 +161,10 @@ private:
     bool loaded_ = false;
     int tabOrder_ = -1;
     bool tabStop_ = false;
+    TCursor cursor_ = crDefault;
+    String accessibleName_;
+    String accessibleDescription_;
+    std::vector<TAccessiblePart> accessibleParts_;
 };
 
 class TWinControl : public TControl {

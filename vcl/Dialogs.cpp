@@ -3,9 +3,16 @@
 #include "Forms.h"
 #include "qt/Bridge.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
 
 namespace vcl {
 
@@ -48,12 +55,89 @@ protected:
     }
 };
 
+QScreen* screenForBoxes()
+{
+    if (QWidget* w = QApplication::activeWindow(); w && w->screen())
+        return w->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+// The text as wide as it needs: on one line if that fits in half the screen; otherwise the
+// narrowest width that still takes no more lines than half the screen would, so the lines come
+// out even and the last one is not left with a single word.
+void fitText(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = screenForBoxes();
+    if (!label || !screen)
+        return;
+    const QFontMetrics fm(label->font());
+    const QString text = label->text();
+    constexpr int kTall = 1 << 20;
+    const auto lines = [&](int width) {
+        return fm.boundingRect(QRect(0, 0, width, kTall), Qt::AlignLeft | Qt::TextWordWrap, text).height() /
+               std::max(1, fm.lineSpacing());
+    };
+    const int natural = fm.boundingRect(QRect(0, 0, kTall, kTall), Qt::AlignLeft, text).width();
+    int hi = std::min(natural, screen->availableGeometry().width() / 2);
+    const int n = lines(hi);
+    int lo = 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (lines(mid) <= n)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    // A pixel to spare: the label lays out in real numbers, the search in whole pixels.
+    label->setMinimumWidth(hi + 1);
+}
+
+// A message box whose frame stands centred on the screen once it has its final size, which it
+// takes only as it is shown.
+class CentredBox : public QMessageBox {
+public:
+    CentredBox(Icon icon, const QString& title, const QString& text) : QMessageBox(icon, title, text) {}
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        const QScreen* screen = screenForBoxes();
+        if (!screen)
+            return;
+        // The window manager's frame is not there yet: take the one around a window on screen.
+        QMargins frame;
+        QWidget* ref = QApplication::activeWindow();
+        if (!ref || ref == this || !ref->isVisible()) {
+            ref = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != this && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) {
+                    ref = w;
+                    break;
+                }
+        }
+        if (ref) {
+            const QRect f = ref->frameGeometry(), g = ref->geometry();
+            frame = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        }
+        const QSize outer = size().grownBy(frame);
+        const QRect area = screen->availableGeometry();
+        // The client area's place: a position with the frame included means nothing to the window
+        // manager while the frame is not there.
+        setGeometry(QRect(QPoint(area.left() + (area.width() - outer.width()) / 2 + frame.left(),
+                                 area.top() + (area.height() - outer.height()) / 2 + frame.top()),
+                          size()));
+    }
+};
+
 int runBox(QMessageBox::Icon icon, const String& title, const String& text,
            std::initializer_list<TMsgDlgBtn> buttons)
 {
-    QMessageBox box(icon, qt::qs(title), qt::qs(text));
+    CentredBox box(icon, qt::qs(title), qt::qs(text));
     // Leading blanks and line feeds are shown as they stand.
     box.setTextFormat(Qt::PlainText);
+    fitText(box);
     struct Choice { QAbstractButton* button; int result; };
     std::vector<Choice> choices;
     for (TMsgDlgBtn b : buttons) {

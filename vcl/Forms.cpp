@@ -348,7 +348,8 @@ void TForm::ApplyFrameToWindow()
 void TForm::SetCaption(const String& c)
 {
     caption_ = c;
-    Widget()->setWindowTitle(qt::qs(c));
+    // Qt shows the application's name for an empty title; a single blank shows nothing.
+    Widget()->setWindowTitle(c.empty() ? QStringLiteral(" ") : qt::qs(c));
 }
 
 void TForm::ColorChanged()

@@ -193,6 +193,11 @@ ClassTable& classes()
         prop("Caption", &TControl::SetCaption, toStr),
         prop("TabOrder", &TControl::SetTabOrder, intIn(-1, 9999)),
         prop("TabStop", &TControl::SetTabStop, toBool),
+        prop("Cursor", &TControl::SetCursor,
+             enumOf<TCursor>({{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint},
+                              {"crIBeam", crIBeam}, {"crCross", crCross}})),
+        prop("AccessibleName", &TControl::SetAccessibleName, toStr),
+        prop("AccessibleDescription", &TControl::SetAccessibleDescription, toStr),
         prop("Tag", &TComponent::SetTag, intIn(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())),
         custom("OnClick", [](TComponent* c, const QJsonValue& v, Context& cx) {
             as<TControl>(c)->OnClick = handlerFor<TNotifyEvent>(v, cx, "a notify handler");

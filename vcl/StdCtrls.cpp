@@ -216,7 +216,17 @@ void TButton::CaptionChanged()
 
 // ---- TCheckBox ----------------------------------------------------------------------------
 
-TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner, new QCheckBox)
+namespace {
+
+// A check box answers a click anywhere inside its bounds, not only on the box and the caption.
+class CheckBoxWidget : public QCheckBox {
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
+
+TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner, new CheckBoxWidget)
 {
     auto* b = static_cast<QCheckBox*>(Widget());
     b->setTristate(false);

@@ -15,6 +15,18 @@ dismiss_box() {
     e2e_wait_gone "$1" 5
 }
 
+# Checks that box $1, frame included, stands centred on the screen (within a pixel or two).
+centred() {
+    local ext l r t b
+    e2e_geometry "$1"
+    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r l r t b <<<"$ext"
+    [ -n "$b" ] || e2e_fail "no frame extents for the box: $ext"
+    local cx=$(( (X - l) + (WIDTH + l + r) / 2 )) cy=$(( (Y - t) + (HEIGHT + t + b) / 2 ))
+    [ $((cx - SW / 2)) -ge -2 ] && [ $((cx - SW / 2)) -le 2 ] && [ $((cy - SH / 2)) -ge -2 ] && [ $((cy - SH / 2)) -le 2 ] ||
+        e2e_fail "the box's frame is centred at $cx,$cy, not on the screen's $((SW / 2)),$((SH / 2))"
+}
+
 # Yellow trace pixels (the highlights' colour) of screenshot $1 in rectangle $2..$5.
 yellow() { e2e_count_colour "$1" "$2" "$3" "$4" "$5" 255 226 30 40; }
 
@@ -55,7 +67,9 @@ n=$(yellow "$WORK/fish.png" $WX $WY $WW $WH); [ "$n" -lt 20 ] || e2e_fail "the w
 e2e_click "$fish_x" "$fish_y"
 box=$(e2e_wait_window "Confirm" 5)
 [ "$(xdotool search --onlyvisible --name '^Confirm$' | wc -l)" -eq 1 ] || e2e_fail "more than one box for the fish"
+sleep 0.3
 e2e_shot "$WORK/fish-box.png"
+centred "$box"
 dismiss_box "Confirm"
 
 # Over the well: the well and its bird are traced, the fish no longer.
@@ -65,7 +79,10 @@ e2e_shot "$WORK/well.png"
 n=$(yellow "$WORK/well.png" $WX $WY $WW $WH); [ "$n" -gt 1000 ] || e2e_fail "the well is not traced in yellow ($n)"
 n=$(yellow "$WORK/well.png" $FX $FY $FW $FH); [ "$n" -lt 20 ] || e2e_fail "the fish is still traced over the well ($n)"
 e2e_click "$well_x" "$well_y"
-e2e_wait_window "Confirm" 5 >/dev/null
+box=$(e2e_wait_window "Confirm" 5)
+sleep 0.3
+e2e_shot "$WORK/well-box.png"
+centred "$box"
 dismiss_box "Confirm"
 
 # Beside both: the trace goes, and a click opens nothing.

@@ -56,6 +56,10 @@ sleep 0.5
 read -r SW SH < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 e2e_geometry "$id"
 [ "$WIDTH" -eq "$SW" ] && [ "$HEIGHT" -ge $((SH - 60)) ] || e2e_fail "the mood window is not maximized: ${WIDTH}x${HEIGHT}"
+# Its empty caption reaches the window manager as one blank, not as the program's name.
+names=$(xprop -id "$id" _NET_WM_NAME WM_NAME)
+[ "$names" = "$(printf '_NET_WM_NAME(UTF8_STRING) = " "\nWM_NAME(STRING) = " "')" ] ||
+    e2e_fail "the mood window's title is not empty: $names"
 
 # The picture panel lies below the 41 px header, inside the content area's edge and bevel:
 # outer height HEIGHT - 41 - 41 - 4 - 2 - 92; its client area starts 5 px in and 46 px down.

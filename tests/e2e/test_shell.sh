@@ -41,9 +41,9 @@ for next in 'Притча "Царь Давид и пророк Нафан"' 'П�
         id=$(e2e_wait_window "$next" 10)
     else
         id=$(e2e_active)
-        # An empty caption: the window manager shows the program's name in its place.
+        # An empty caption: one blank on screen, never the program's name.
         t=$(e2e_title "$id")
-        [ "$id" != "$before" ] && { [ -z "$t" ] || [ "$t" = "$(basename "$E2E_BIN")" ]; } ||
+        [ "$id" != "$before" ] && [ "$t" = " " ] ||
             e2e_fail "the untitled writing-task window did not come (\"$t\")"
     fi
     [ "$(e2e_active)" = "$id" ] || e2e_fail "\"$next\" is not in front"

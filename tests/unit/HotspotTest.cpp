@@ -10,6 +10,8 @@ private Q_SLOTS:
     void hotspots_data();
     void hotspots();
     void neverBoth();
+    void bounds_data();
+    void bounds();
 };
 
 void HotspotTest::hotspots_data()
@@ -91,6 +93,37 @@ void HotspotTest::neverBoth()
     QCOMPARE(fish, 252 * 116);
     QCOMPARE(well, 185 * 145);
     QCOMPARE(both, 0);
+}
+
+void HotspotTest::bounds_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<QList<int>>("fish");  // left, top, right, bottom (right and bottom exclusive)
+    QTest::addColumn<QList<int>>("well");
+    // 1012 x 583: fish 253 < x < 506, 116 < y < 233; well 67 < x < 253, 437 < y < 583.
+    QTest::newRow("1012x583") << 1012 << 583 << QList<int>{254, 117, 506, 233} << QList<int>{68, 438, 253, 583};
+    // 1274 x 716: fish 318 < x < 637, 143 < y < 286; well 84 < x < 318, 537 < y < 716.
+    QTest::newRow("1274x716") << 1274 << 716 << QList<int>{319, 144, 637, 286} << QList<int>{85, 538, 318, 716};
+    // 7 x 9: fish 1 < x < 3, 1 < y < 3; well 0 < x < 1 (no column), 6 < y < 9.
+    QTest::newRow("7x9") << 7 << 9 << QList<int>{2, 2, 3, 3} << QList<int>{1, 7, 1, 9};
+}
+
+void HotspotTest::bounds()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(QList<int>, fish);
+    QFETCH(QList<int>, well);
+    const HotspotBounds f = FishHotspotBounds(w, h), k = WellHotspotBounds(w, h);
+    QCOMPARE((QList<int>{f.left, f.top, f.right, f.bottom}), fish);
+    QCOMPARE((QList<int>{k.left, k.top, k.right, k.bottom}), well);
+    // The rectangle holds exactly the points the test finds inside, one past each edge included.
+    for (int x = -2; x <= w + 2; ++x)
+        for (int y = -2; y <= h + 2; ++y) {
+            QCOMPARE(f.left <= x && x < f.right && f.top <= y && y < f.bottom, InFishHotspot(x, y, w, h));
+            QCOMPARE(k.left <= x && x < k.right && k.top <= y && y < k.bottom, InWellHotspot(x, y, w, h));
+        }
 }
 
 QTEST_APPLESS_MAIN(HotspotTest)

@@ -363,10 +363,11 @@ void PicturesTest::symbolLiesUnderItsHotspot_data()
 {
     QTest::addColumn<QString>("highlight");
     QTest::addColumn<HotspotRule>("hotspot");
-    // The fish's tail and fin tips and the top of the dove above the well stick out of their
-    // hotspots a little; the bulk of each symbol must not.
-    QTest::newRow("fish") << QStringLiteral("symbols-fish.jpg") << HotspotRule(InFishHotspot);
-    QTest::newRow("well") << QStringLiteral("symbols-well.jpg") << HotspotRule(InWellHotspot);
+    QTest::addColumn<bool>("whole");  // every yellow pixel under the hotspot, not only most
+    // The fish's tail and fin tips stick out of its hotspot a little; the bulk of it must not.
+    // The well and the whole bird above it lie under theirs: the wings light with the rest.
+    QTest::newRow("fish") << QStringLiteral("symbols-fish.jpg") << HotspotRule(InFishHotspot) << false;
+    QTest::newRow("well") << QStringLiteral("symbols-well.jpg") << HotspotRule(InWellHotspot) << true;
 }
 
 // Where a pupil sees the symbol is where the slide reacts: the centre of the symbol's yellow
@@ -375,6 +376,7 @@ void PicturesTest::symbolLiesUnderItsHotspot()
 {
     QFETCH(QString, highlight);
     QFETCH(HotspotRule, hotspot);
+    QFETCH(bool, whole);
 
     const Trace trace = traceOf(base, decode(embedded(highlight)));
     QVERIFY2(!trace.yellow.isEmpty(), "no yellow trace");
@@ -383,8 +385,17 @@ void PicturesTest::symbolLiesUnderItsHotspot()
              qPrintable(QStringLiteral("the trace's centre %1,%2 is outside the hotspot").arg(c.x()).arg(c.y())));
 
     int inside = 0;
-    for (const QPoint& p : trace.yellow)
-        inside += hotspot(p.x(), p.y(), base.width(), base.height());
+    QPoint out(-1, -1);
+    for (const QPoint& p : trace.yellow) {
+        const bool in = hotspot(p.x(), p.y(), base.width(), base.height());
+        inside += in;
+        if (!in && out.x() < 0)
+            out = p;
+    }
+    if (whole)
+        QVERIFY2(inside == trace.yellow.size(),
+                 qPrintable(QStringLiteral("%1 of %2 yellow pixels lie outside the hotspot, the first at %3,%4")
+                                .arg(trace.yellow.size() - inside).arg(trace.yellow.size()).arg(out.x()).arg(out.y())));
     QVERIFY2(2 * inside > trace.yellow.size(),
              qPrintable(QStringLiteral("only %1 of %2 yellow pixels under the hotspot")
                             .arg(inside).arg(trace.yellow.size())));

@@ -16,11 +16,16 @@ public:
     TStaticText* StaticText1 = nullptr;
     TLabel* Label1 = nullptr;
     TLabel* Label2 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TCheckBox* CheckBox1 = nullptr;
+    TCheckBox* CheckBox2 = nullptr;
+    TButton* Button1 = nullptr;
     int showWidth = 0;  // what the show handler sets, 0: nothing
 
     explicit TControlsProbe(TComponent* owner) : TForm(owner, "TControlsProbe")
     {
-        LoadDefinition("controls", {VCL_MEMBER(Panel1), VCL_MEMBER(StaticText1), VCL_MEMBER(Label1), VCL_MEMBER(Label2)},
+        LoadDefinition("controls", {VCL_MEMBER(Panel1), VCL_MEMBER(StaticText1), VCL_MEMBER(Label1), VCL_MEMBER(Label2),
+                                    VCL_MEMBER(Memo1), VCL_MEMBER(CheckBox1), VCL_MEMBER(CheckBox2), VCL_MEMBER(Button1)},
                        {VCL_HANDLER(TControlsProbe, FormShow)});
     }
     void FormShow(TObject*)
@@ -161,6 +166,78 @@ private Q_SLOTS:
         TControlsProbe plain(Application);
         plain.Show();
         QCOMPARE(plain.Width(), 400);
+    }
+
+    // Tab walks the tab order but passes a control whose TabStop is false; a click still focuses it.
+    void tabStopFalseLeavesTheTabChain()
+    {
+        TControlsProbe form(Application);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+        form.Widget()->activateWindow();
+        form.Memo1->SetFocus();
+        QVERIFY(waitFor([&] { return form.Memo1->Focused(); }));
+        QTest::keyClick(widgetOf(form.Memo1), Qt::Key_Tab);
+        QVERIFY(form.CheckBox2->Focused());
+        QTest::keyClick(widgetOf(form.CheckBox2), Qt::Key_Tab);
+        QVERIFY(form.Button1->Focused());
+        QTest::keyClick(widgetOf(form.Button1), Qt::Key_Backtab);
+        QVERIFY(form.CheckBox2->Focused());
+        QTest::mouseClick(widgetOf(form.CheckBox1), Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(form.CheckBox1->Focused());
+        // Given back its tab stop, it is in the chain again.
+        form.CheckBox1->SetTabStop(true);
+        form.Memo1->SetFocus();
+        QTest::keyClick(widgetOf(form.Memo1), Qt::Key_Tab);
+        QVERIFY(form.CheckBox1->Focused());
+    }
+
+    // A check box toggles on a click anywhere inside its bounds, beside a short caption or none.
+    void checkBoxAnswersItsWholeBounds_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("toggles");
+        // 97 x 17 boxes: the box itself is about 14 px wide at the left.
+        QTest::newRow("no caption, on the box 6,8") << u"CheckBox1"_s << QPoint(6, 8) << true;
+        QTest::newRow("no caption, right end 95,8") << u"CheckBox1"_s << QPoint(95, 8) << true;
+        QTest::newRow("no caption, bottom corner 96,16") << u"CheckBox1"_s << QPoint(96, 16) << true;
+        QTest::newRow("caption, past its end 90,8") << u"CheckBox2"_s << QPoint(90, 8) << true;
+        QTest::newRow("caption, just outside 97,8") << u"CheckBox2"_s << QPoint(97, 8) << false;
+        QTest::newRow("caption, below 50,17") << u"CheckBox2"_s << QPoint(50, 17) << false;
+    }
+    void checkBoxAnswersItsWholeBounds()
+    {
+        QFETCH(QString, box);
+        QFETCH(QPoint, point);
+        QFETCH(bool, toggles);
+        TControlsProbe form(Application);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+        TCheckBox* b = box == u"CheckBox1"_s ? form.CheckBox1 : form.CheckBox2;
+        QCOMPARE(QSize(widgetOf(b)->size()), QSize(97, 17));
+        // Through the parent, so that a point outside the box reaches what lies there.
+        QWidget* parent = widgetOf(b)->parentWidget();
+        const QPoint at = widgetOf(b)->mapTo(parent, point);
+        QWidget* target = parent->childAt(at);
+        if (!target)
+            target = parent;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(parent, at));
+        QCOMPARE(b->Checked(), toggles);
+    }
+
+    // What a definition gives a screen reader and the pointer reaches the widgets.
+    void accessibleTextsAndCursor()
+    {
+        TControlsProbe form(Application);
+        QCOMPARE(widgetOf(form.CheckBox1)->accessibleName(), u"Без остановки"_s);
+        QCOMPARE(widgetOf(form.CheckBox1)->accessibleDescription(), u"Флажок вне цепочки"_s);
+        QCOMPARE(form.Button1->Cursor(), crHandPoint);
+        QVERIFY(widgetOf(form.Button1)->testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(widgetOf(form.Button1)->cursor().shape(), Qt::PointingHandCursor);
+        form.Button1->SetCursor(crDefault);
+        QVERIFY(!widgetOf(form.Button1)->testAttribute(Qt::WA_SetCursor));
+        QVERIFY(!widgetOf(form.Memo1)->testAttribute(Qt::WA_SetCursor));
     }
 };
 

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void showClearsFlagsKeepsHighlight();
     void minimumSize_data();
     void minimumSize();
+    void handOverHotspots_data();
+    void handOverHotspots();
 };
 
 void PictureHotspotSlideTest::initTestCase()
@@ -394,6 +396,34 @@ void PictureHotspotSlideTest::minimumSize()
     QCOMPARE(Form2->Height(), outer.height() < 0 ? asked.height() + frameH : outer.height());
     // Layout follows the smallest window too: the layers still fill the area above the bar.
     QCOMPARE(Form2->Image3->Height(), Form2->ClientHeight() - 47);
+}
+
+void PictureHotspotSlideTest::handOverHotspots_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("hand");
+    // 1012 x 583: fish 253 < x < 506, 116 < y < 233; well 67 < x < 253, 437 < y < 583.
+    QTest::newRow("fish 300,150") << QPoint(300, 150) << true;
+    QTest::newRow("well 150,500") << QPoint(150, 500) << true;
+    QTest::newRow("x=253 on bound") << QPoint(253, 150) << false;
+    QTest::newRow("beside both 700,300") << QPoint(700, 300) << false;
+}
+
+void PictureHotspotSlideTest::handOverHotspots()
+{
+    QFETCH(QPoint, point);
+    QFETCH(bool, hand);
+    setClientSize(1018, 630);
+    moveTo({700, 300});
+    QVERIFY(!overlay()->testAttribute(Qt::WA_SetCursor));
+    moveTo(point);
+    QCOMPARE(overlay()->testAttribute(Qt::WA_SetCursor), hand);
+    if (hand)
+        QCOMPARE(overlay()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Form2->Image3->Cursor(), hand ? crHandPoint : crDefault);
+    // Out again, the pointer takes its plain shape.
+    moveTo({700, 300});
+    QCOMPARE(Form2->Image3->Cursor(), crDefault);
 }
 
 VCL_WINDOW_TEST_MAIN(PictureHotspotSlideTest, CreateLessonWindows())

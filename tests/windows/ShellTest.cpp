@@ -114,7 +114,8 @@ private Q_SLOTS:
         QFETCH(QString, button);
         TForm* f = lessonWindow(n);
         QCOMPARE(QString::fromStdString(f->Caption()), caption);
-        QCOMPARE(f->Widget()->windowTitle(), caption);
+        // An empty caption goes to the window manager as one blank: Qt would put the program's name there.
+        QCOMPARE(f->Widget()->windowTitle(), caption.isEmpty() ? u" "_s : caption);
         QCOMPARE(f->Width(), width);
         QCOMPARE(f->Height(), height);
         QCOMPARE(f->WindowState(), wsMaximized);

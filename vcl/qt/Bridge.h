@@ -33,6 +33,14 @@ void stopPictureDecoding();
 // The application's style: the base style with the keyboard focus outlined in a dark ring.
 void installFocusOutline(QStyle* base);
 
+// The control behind a widget (null: none), for what is asked of the widget from outside.
+void bindControl(QWidget* w, TControl* c);
+TControl* controlOf(const QObject* o);
+// Assistive technology: the interface of a control whose widget the framework draws itself.
+void registerAccessible(TControl* c);
+// Tells assistive technology that a control's parts have changed.
+void accessiblePartsChanged(QWidget* w);
+
 // Runs a handler through the application's guarded place.
 void dispatch(const std::function<void()>& fn);
 
