@@ -8,10 +8,10 @@ e2e_start
 
 TITLE="Компьютерный урок"
 STEPS=("Притчи в рисунках" 'Притча "Царь Давид и пророк Нафан"' 'Притча "О неводе"'
-       'Притча "О сучке с бревном"' "Притча о талантах" "$(basename "$E2E_BIN")" 'Проверьте ваши знания по теме "Притчи"'
+       'Притча "О сучке с бревном"' "Притча о талантах" " " 'Проверьте ваши знания по теме "Притчи"'
        "Проверь свои знания." "Чему вас научили притчи, рассказанные на уроке?" "Form11")
 
-# Form7 has an empty caption: the window manager shows the program's name.
+# Form7 has an empty caption: one blank on screen.
 # Waits until the active window is the lesson step $1 (index into STEPS); prints its id.
 wait_front() {
     local want=${STEPS[$1]} t=0 id
