@@ -44,6 +44,17 @@ std::map<TFormBorderStyle, geometry::Size>& seenMargins()
     return m;
 }
 
+// A window never framed yet: the window manager is asked which frame it will give this border style,
+// once per style, so that the first size given to the window is already the right one.
+void learnFrameBeforeMap(qt::FormWindow* w, TFormBorderStyle style)
+{
+    auto& seen = seenMargins();
+    if (w->displayed || seen.count(style))
+        return;
+    if (const auto m = qt::frameExtentsBeforeMap(w))
+        seen[style] = *m;
+}
+
 }  // namespace
 
 // ---- TApplication -------------------------------------------------------------------------
@@ -330,6 +341,7 @@ void TForm::Show()
         return;
     }
     // Final size first, so that OnShow already reads it.
+    learnFrameBeforeMap(w, borderStyle_);
     const geometry::Size margins = FrameMargins();
     geometry::Size outer;
     if (windowState_ == wsMaximized) {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace vcl::qt {
 
 inline QString qs(const String& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -24,6 +26,10 @@ TShiftState shiftState(Qt::KeyboardModifiers m, Qt::MouseButtons b);
 
 // Turns the pixels of one colour fully transparent.
 QImage withTransparentColor(const QImage& image, QRgb transparent);
+
+// The frame margins (left + right, top + bottom) the window manager will give a window not yet
+// mapped, if the platform can tell; asks the window manager and waits briefly for its answer.
+std::optional<geometry::Size> frameExtentsBeforeMap(QWidget* window);
 
 // Ends the background decoding of pictures: before Qt itself goes.
 void stopPictureDecoding();
