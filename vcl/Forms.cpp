@@ -44,15 +44,23 @@ std::map<TFormBorderStyle, geometry::Size>& seenMargins()
     return m;
 }
 
+// Where the client area starts inside the frame, per border style, as the window manager told.
+std::map<TFormBorderStyle, QPoint>& frameOffsets()
+{
+    static std::map<TFormBorderStyle, QPoint> m;
+    return m;
+}
+
 // A window never framed yet: the window manager is asked which frame it will give this border style,
-// once per style, so that the first size given to the window is already the right one.
+// once per style, so that the first size and place given to the window are already the right ones.
 void learnFrameBeforeMap(qt::FormWindow* w, TFormBorderStyle style)
 {
-    auto& seen = seenMargins();
-    if (w->displayed || seen.count(style))
+    if (w->displayed || seenMargins().count(style))
         return;
-    if (const auto m = qt::frameExtentsBeforeMap(w))
-        seen[style] = *m;
+    if (const auto m = qt::frameExtentsBeforeMap(w)) {
+        seenMargins()[style] = {m->left() + m->right(), m->top() + m->bottom()};
+        frameOffsets()[style] = {m->left(), m->top()};
+    }
 }
 
 }  // namespace
@@ -356,7 +364,14 @@ void TForm::Show()
         // A maximized window comes up at the size its children are aligned for below, so that no
         // resize to the restored size reaches them on the way; its first restore settles that.
         const geometry::Size first = windowState_ == wsMaximized ? outer : geometry::Size{restored.width, restored.height};
-        w->move(restored.left, restored.top);
+        const auto offset = frameOffsets().find(borderStyle_);
+        if (offset != frameOffsets().end() && w->windowHandle()) {
+            // The frame is known before it exists: place the client area inside it, so that the
+            // window manager puts the frame where the window belongs at once.
+            w->windowHandle()->setPosition(restored.left + offset->second.x(), restored.top + offset->second.y());
+        } else {
+            w->move(restored.left, restored.top);
+        }
         w->resize(std::max(1, first.width - margins.width), std::max(1, first.height - margins.height));
     }
     const int savedW = bounds_.width, savedH = bounds_.height;

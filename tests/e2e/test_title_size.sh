@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The title window is on the screen at its designed outer size, 321 x 139, from its first map on:
-# an X event watcher records every size it has while mapped. Three starts, for a race seen once.
-# $3 is the watcher.
+# The title window is on the screen at its designed outer size, 321 x 139, from its first map on, and
+# stays where it first appeared: an X event watcher records every outer rectangle it has while
+# mapped. Three starts, since a race would not show every time. $3 is the watcher.
 source "$(dirname "$0")/lib.sh"
 WATCH=${3:?watcher}
 e2e_setup
@@ -18,7 +18,7 @@ for run in 1 2 3; do
     sizes=$(cat <&3)
     exec 3<&-
     echo "run $run: $sizes"
-    [ "$rc" -eq 0 ] || e2e_fail "run $run: the title window was on the screen at another size ($sizes)"
+    [ "$rc" -eq 0 ] || e2e_fail "run $run: the title window was on the screen at another size or place ($sizes)"
     kill "$APP_PID"
     wait "$APP_PID" 2>/dev/null
     APP_PID=""

@@ -1,7 +1,7 @@
-// Watches the X server for a top-level window of a given title and records its outer size (client
-// size plus the frame the window manager reports) at its first map and at every later change,
-// for a while after that. Exits 0 if every size seen is the expected one, 1 otherwise, 2 if no such
-// window appeared. Prints "ready" once it listens, so that the program watched starts after.
+// Watches the X server for a top-level window of a given title and records its outer rectangle
+// (client area plus the frame the window manager reports) at its first map and at every later
+// change, for a while after that. Exits 0 if every size seen is the expected one and the window
+// never moved, 1 otherwise, 2 if no such window appeared. Prints "ready" once it listens, so that the program watched starts after.
 //   title_watch <title> <outer width> <outer height> [watch ms after the first map]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <set>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include <sys/select.h>
@@ -39,20 +39,24 @@ std::string nameOf(Display* d, Window w)
     return name;
 }
 
-// left + right, top + bottom of the frame; zero while the window manager has said nothing.
-std::pair<int, int> extentsOf(Display* d, Window w)
+struct Extents {
+    long left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// The frame's widths; zero while the window manager has said nothing.
+Extents extentsOf(Display* d, Window w)
 {
     const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
     Atom type;
     int format;
     unsigned long n, after;
     unsigned char* data = nullptr;
-    std::pair<int, int> e{0, 0};
+    Extents e;
     if (XGetWindowProperty(d, w, extents, 0, 4, False, XA_CARDINAL, &type, &format, &n, &after, &data) == Success &&
         data) {
         if (n == 4 && format == 32) {
             const auto* v = reinterpret_cast<const long*>(data);
-            e = {int(v[0] + v[1]), int(v[2] + v[3])};
+            e = {v[0], v[1], v[2], v[3]};
         }
         XFree(data);
     }
@@ -87,13 +91,17 @@ int main(int argc, char** argv)
     Window target = 0;
     bool mapped = false;
     Clock::time_point firstMap{};
-    std::vector<std::pair<int, int>> seen;  // every outer size while on screen, in order
+    using Outer = std::tuple<int, int, int, int>;  // left, top, width, height
+    std::vector<Outer> seen;                       // every outer rectangle while on screen, in order
     auto sample = [&] {
         XWindowAttributes a;
         if (!XGetWindowAttributes(d, target, &a) || a.map_state == IsUnmapped)
             return;
-        const auto [ew, eh] = extentsOf(d, target);
-        const std::pair<int, int> s{a.width + ew, a.height + eh};
+        const Extents e = extentsOf(d, target);
+        int x = 0, y = 0;
+        Window child;
+        XTranslateCoordinates(d, target, root, 0, 0, &x, &y, &child);
+        const Outer s{x - int(e.left), y - int(e.top), a.width + int(e.left + e.right), a.height + int(e.top + e.bottom)};
         if (seen.empty() || seen.back() != s)
             seen.push_back(s);
     };
@@ -139,10 +147,10 @@ int main(int argc, char** argv)
         select(ConnectionNumber(d) + 1, &fds, nullptr, nullptr, &tv);
     }
     bool ok = true;
-    std::printf("outer sizes on screen:");
-    for (auto [w, h] : seen) {
-        std::printf(" %dx%d", w, h);
-        ok = ok && w == wantW && h == wantH;
+    std::printf("outer rectangles on screen:");
+    for (const auto& [x, y, w, h] : seen) {
+        std::printf(" %dx%d+%d+%d", w, h, x, y);
+        ok = ok && w == wantW && h == wantH && x == std::get<0>(seen.front()) && y == std::get<1>(seen.front());
     }
     std::printf("\n");
     XCloseDisplay(d);

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -27,9 +28,9 @@ TShiftState shiftState(Qt::KeyboardModifiers m, Qt::MouseButtons b);
 // Turns the pixels of one colour fully transparent.
 QImage withTransparentColor(const QImage& image, QRgb transparent);
 
-// The frame margins (left + right, top + bottom) the window manager will give a window not yet
-// mapped, if the platform can tell; asks the window manager and waits briefly for its answer.
-std::optional<geometry::Size> frameExtentsBeforeMap(QWidget* window);
+// The frame the window manager will give a window not yet mapped, if the platform can tell; asks
+// the window manager and waits briefly for its answer.
+std::optional<QMargins> frameExtentsBeforeMap(QWidget* window);
 
 // Ends the background decoding of pictures: before Qt itself goes.
 void stopPictureDecoding();

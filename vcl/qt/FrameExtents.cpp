@@ -47,15 +47,15 @@ bool supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t supported, xcb_
     return found;
 }
 
-// left + right and top + bottom, once the window manager has set them.
-std::optional<geometry::Size> readExtents(xcb_connection_t* c, xcb_window_t w, xcb_atom_t extents)
+// Left, top, right and bottom, once the window manager has set them.
+std::optional<QMargins> readExtents(xcb_connection_t* c, xcb_window_t w, xcb_atom_t extents)
 {
     xcb_get_property_reply_t* r =
         xcb_get_property_reply(c, xcb_get_property(c, 0, w, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    std::optional<geometry::Size> m;
+    std::optional<QMargins> m;
     if (r && r->format == 32 && xcb_get_property_value_length(r) == 16) {
         const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
-        m = geometry::Size{int(v[0] + v[1]), int(v[2] + v[3])};
+        m = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
     }
     std::free(r);
     return m;
@@ -64,7 +64,7 @@ std::optional<geometry::Size> readExtents(xcb_connection_t* c, xcb_window_t w, x
 }  // namespace
 #endif
 
-std::optional<geometry::Size> frameExtentsBeforeMap(QWidget* window)
+std::optional<QMargins> frameExtentsBeforeMap(QWidget* window)
 {
 #ifdef VCL_HAVE_XCB
     // A window manager that was asked once and did not answer is not asked again.
