@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
@@ -88,9 +89,11 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), d_(std
     TFont uiFont;
     uiFont.Height = -12;
     QApplication::setFont(qt::toQFont(uiFont));
-    const QIcon icon(QStringLiteral(":/lesson/assets/icon/mainicon.png"));
+    // Read as what it is: a reader left to guess would load every image plugin to ask each.
+    QImageReader iconReader(QStringLiteral(":/lesson/assets/icon/mainicon.png"), "png");
+    const QImage icon = iconReader.read();
     if (!icon.isNull())
-        QApplication::setWindowIcon(icon);
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     Application = this;
 }
 
