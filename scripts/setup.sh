@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
     # build
     g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+    # asking the window manager for a frame before a window is mapped (xcb, found by pkg-config)
+    pkgconf libxcb1-dev
     # the font the lesson's texts are set in (full Cyrillic)
     fonts-liberation2
     # opening the two documents with the desktop's application

@@ -2,7 +2,11 @@
 
 #include "qt/Bridge.h"
 
+#include <QBuffer>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
 #include <QToolButton>
 
 namespace vcl {
@@ -25,8 +29,13 @@ TSpeedButton::~TSpeedButton() = default;
 
 void TSpeedButton::LoadGlyph(const std::string& bytes, const String& what)
 {
-    QImage img;
-    if (!img.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
+    QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    // Read as what it is: a reader left to guess would load every image plugin to ask each.
+    QImageReader reader(&buffer, "bmp");
+    const QImage img = reader.read();
+    if (img.isNull())
         throw Exception(what + ": the glyph does not decode");
     p_->glyph = img.convertToFormat(QImage::Format_RGB32);
     ApplyGlyph();
@@ -46,6 +55,40 @@ void TSpeedButton::SetFlat(bool f)
 
 void TSpeedButton::SetEnabled(bool e) { TControl::SetEnabled(e); }
 
+namespace {
+
+// A glyph cell drawn at any density by whole pixels: each of its pixels becomes a block of device
+// pixels, never a blend of neighbours, so the arrow's edges stay sharp.
+class GlyphEngine : public QIconEngine {
+public:
+    GlyphEngine(QImage normal, QImage disabled) : normal_(std::move(normal)), disabled_(std::move(disabled)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const QImage& cell = mode == QIcon::Disabled && !disabled_.isNull() ? disabled_ : normal_;
+        if (cell.size() == size)
+            return QPixmap::fromImage(cell);
+        return QPixmap::fromImage(cell.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device()->devicePixelRatioF();
+        QPixmap pm = pixmap(QSize(qRound(rect.width() * dpr), qRound(rect.height() * dpr)), mode, state);
+        pm.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect.topLeft(), pm);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return normal_.size().scaled(size, Qt::KeepAspectRatio);
+    }
+    QIconEngine* clone() const override { return new GlyphEngine(normal_, disabled_); }
+
+private:
+    QImage normal_, disabled_;
+};
+
+}  // namespace
+
 void TSpeedButton::ApplyGlyph()
 {
     const QImage& g = p_->glyph;
@@ -54,12 +97,11 @@ void TSpeedButton::ApplyGlyph()
     // The bottom-left pixel's colour is the glyph's background.
     const QImage keyed = qt::withTransparentColor(g, g.pixel(0, g.height() - 1));
     const int cell = g.width() / numGlyphs_;
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(keyed.copy(0, 0, cell, g.height())), QIcon::Normal);
+    QImage disabled;
     if (numGlyphs_ >= 2)
-        icon.addPixmap(QPixmap::fromImage(keyed.copy(cell, 0, cell, g.height())), QIcon::Disabled);
+        disabled = keyed.copy(cell, 0, cell, g.height());
     auto* b = static_cast<QToolButton*>(Widget());
-    b->setIcon(icon);
+    b->setIcon(QIcon(new GlyphEngine(keyed.copy(0, 0, cell, g.height()), disabled)));
     b->setIconSize(QSize(cell, g.height()));
 }
 

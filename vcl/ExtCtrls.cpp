@@ -143,6 +143,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override
     {
         if (image_->OnMouseMove) {
@@ -250,8 +252,9 @@ bool jpegStructureOk(const QByteArray& b, QString& why)
 
 namespace {
 
-// One worker thread of Qt's pool decodes the definitions' JPEGs in the order they were loaded,
-// while the windows are still being built: the first window's picture is ready by its first paint.
+// One worker thread of Qt's pool decodes a JPEG when its control is about to be shown and, for a
+// stretched control, scales it to the device pixels it is shown at: the window's first paint then
+// only copies it. Nothing is decoded at load: a picture that is never shown is never decoded.
 QThreadPool& decoders()
 {
     static QThreadPool* pool = [] {
@@ -266,14 +269,32 @@ QThreadPool& decoders()
 // Set once the pool has been stopped: a picture whose job was dropped is decoded where it is used.
 bool decodingStopped = false;
 
-QFuture<QImage> decode(QByteArray bytes)
+QImage decodeJpeg(QByteArray bytes)
 {
-    return QtConcurrent::run(&decoders(), [bytes]() mutable {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "jpeg");
-        return reader.read().convertToFormat(QImage::Format_RGB32);
-    });
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+// The format of encoded picture bytes, from their first bytes: every reader is then made for its
+// one format, and Qt never probes (and loads) the image plugins of other formats.
+QByteArray formatOf(const QByteArray& b)
+{
+    if (b.startsWith("\xFF\xD8"))
+        return "jpeg";
+    if (b.startsWith("BM"))
+        return "bmp";
+    if (b.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    return {};
+}
+
+// The device pixels a widget covers: what a stretched picture is scaled to.
+QSize deviceSize(const QWidget* w)
+{
+    const qreal dpr = w->devicePixelRatioF();
+    return QSize(qRound(w->width() * dpr), qRound(w->height() * dpr));
 }
 
 }  // namespace
@@ -291,35 +312,57 @@ void stopPictureDecoding()
 
 }  // namespace qt
 
+// One decoded copy of each picture; a scaled copy only while a stretched control is shown at a
+// size other than the picture's.
 struct TImage::Impl {
     QImage picture;      // the picture as decoded or drawn
     bool bitmap = false; // a bitmap picture may be drawn on and drawn transparently
-    QPixmap drawable;    // the picture as painted: with its transparent colour cleared when needed
-    QPixmap scaled;      // drawable scaled to the control, rebuilt only when the size changes
-    QSize scaledFor;
-    // A JPEG is checked in full when loaded and decoded by the worker; the first use waits for it.
-    QFuture<QImage> decoding;
-    QByteArray encoded;  // kept until decoded, for a decoding dropped at the end
+    QImage keyed;        // a transparent bitmap: the picture with its transparent colour cleared
+    QImage scaled;       // the picture at the device pixels of its stretched control
+    QByteArray encoded;  // a JPEG not decoded yet
     QSize encodedSize;
 
-    bool pending() const { return decoding.isValid() || !encoded.isEmpty(); }
+    // A decoding (and scaling) on the worker; the first use waits for it.
+    struct Prepared {
+        QImage picture;
+        QImage scaled;
+    };
+    QFuture<Prepared> job;
+
+    bool pending() const { return !encoded.isEmpty(); }
+    const QImage& drawable() const { return keyed.isNull() ? picture : keyed; }
+
+    void prepare(QSize scaleTo)
+    {
+        job = QtConcurrent::run(&decoders(), [bytes = encoded, decoded = picture, scaleTo]() {
+            Prepared r;
+            r.picture = decoded.isNull() ? decodeJpeg(bytes) : decoded;
+            if (scaleTo.isValid() && r.picture.size() != scaleTo)
+                r.scaled = r.picture.scaled(scaleTo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return r;
+        });
+    }
+
+    // Takes the worker's result, or decodes here when there is none.
     const QImage& image()
     {
-        if (pending()) {
+        if (job.isValid()) {
             // Cleared from the queue at the end, the job never ran: decode here instead.
-            if (decoding.isValid() && (!decodingStopped || decoding.isFinished()) && !decoding.isCanceled()) {
-                decoding.waitForFinished();
-                if (decoding.resultCount() > 0)
-                    picture = decoding.result();
+            if ((!decodingStopped || job.isFinished()) && !job.isCanceled()) {
+                job.waitForFinished();
+                if (job.resultCount() > 0) {
+                    Prepared r = job.result();
+                    if (picture.isNull())
+                        picture = std::move(r.picture);
+                    if (!r.scaled.isNull())
+                        scaled = std::move(r.scaled);
+                }
             }
-            if (picture.isNull() && !encoded.isEmpty()) {
-                QBuffer buffer(&encoded);
-                buffer.open(QIODevice::ReadOnly);
-                picture = QImageReader(&buffer, "jpeg").read().convertToFormat(QImage::Format_RGB32);
-            }
-            decoding = {};
-            encoded.clear();
+            job = {};
         }
+        if (picture.isNull() && pending())
+            picture = decodeJpeg(encoded);
+        encoded.clear();
         return picture;
     }
 };
@@ -377,18 +420,21 @@ TColor TImage::PicturePixel(int x, int y) const
 void TImage::LoadPicture(const std::string& bytes, const String& what)
 {
     QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const QByteArray format = formatOf(data);
+    if (format.isEmpty())
+        throw Exception(what + ": the picture does not decode (not a JPEG, bitmap or PNG picture)");
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
     reader.setAllocationLimit(256);
-    const QByteArray format = reader.format();
     const QSize size = reader.size();
+    p_->job = {};
+    p_->scaled = QImage();
     if (format == "jpeg") {
         QString why;
         if (!size.isValid() || !jpegStructureOk(data, why))
             throw Exception(what + ": the picture does not decode (" + qt::us(why.isEmpty() ? reader.errorString() : why) + ")");
         p_->picture = QImage();
-        p_->decoding = decode(data);
         p_->encoded = data;
         p_->encodedSize = size;
         p_->bitmap = false;
@@ -396,7 +442,6 @@ void TImage::LoadPicture(const std::string& bytes, const String& what)
         QImage img = reader.read();
         if (img.isNull())
             throw Exception(what + ": the picture does not decode (" + qt::us(reader.errorString()) + ")");
-        p_->decoding = {};
         p_->encoded.clear();
         p_->picture = img.convertToFormat(QImage::Format_RGB32);
         p_->bitmap = format == "bmp";
@@ -422,46 +467,69 @@ TCanvas* TImage::Canvas()
 void TImage::PictureChanged()
 {
     Impl& d = *p_;
-    d.scaled = QPixmap();
-    d.scaledFor = QSize();
-    if (d.pending() || d.picture.isNull()) {
-        d.drawable = QPixmap();  // made when first painted
-    } else if (transparent_ && d.bitmap) {
-        // The colour of the bottom-left pixel is not drawn.
-        d.drawable = QPixmap::fromImage(qt::withTransparentColor(d.picture, d.picture.pixel(0, d.picture.height() - 1)));
-    } else {
-        d.drawable = QPixmap::fromImage(d.picture);
-    }
+    d.scaled = QImage();
+    // The colour of the bottom-left pixel is not drawn.
+    d.keyed = transparent_ && d.bitmap && !d.picture.isNull()
+                  ? qt::withTransparentColor(d.picture, d.picture.pixel(0, d.picture.height() - 1))
+                  : QImage();
     if (autoSize_ && Align() == alNone && HasPicture())
         SetBounds(Left(), Top(), PictureWidth(), PictureHeight());
     UpdateOpacity();
     Widget()->update();
 }
 
+void TImage::PrepareToShow()
+{
+    Impl& d = *p_;
+    if (d.job.isValid() || decodingStopped)
+        return;
+    const QSize dev = stretch_ ? deviceSize(Widget()) : QSize();
+    const bool scale = dev.width() > 0 && dev.height() > 0 && d.keyed.isNull() && d.scaled.size() != dev &&
+                       QSize(PictureWidth(), PictureHeight()) != dev;
+    // A bitmap changes as it is drawn on: it is scaled where it is painted.
+    if (d.pending() || (scale && !d.bitmap))
+        d.prepare(scale ? dev : QSize());
+}
+
+void TImage::ReleaseScaled() { p_->scaled = QImage(); }
+
 namespace qt {
+
+void ImageWidget::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Laid out for the window about to appear: decode and scale now, off this thread.
+    image_->PrepareToShow();
+}
+
+void ImageWidget::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    image_->ReleaseScaled();
+}
 
 void ImageWidget::paintEvent(QPaintEvent*)
 {
     TImage::Impl& d = *image_->Data();
-    // Decoded here, or earlier by a reader of its pixels: either way it has nothing to draw yet.
-    if (d.pending() || (d.drawable.isNull() && !d.picture.isNull())) {
-        d.image();
-        image_->PictureChanged();
-    }
-    if (d.drawable.isNull())
+    // Decoded here, or earlier by the worker or by a reader of its pixels.
+    d.image();
+    const QImage& src = d.drawable();
+    if (src.isNull())
         return;
     QPainter p(this);
+    const qreal dpr = devicePixelRatioF();
     if (image_->Stretch()) {
-        if (d.scaledFor != size()) {
-            d.scaled = d.drawable.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            d.scaledFor = size();
-        }
-        p.drawPixmap(0, 0, d.scaled);
-    } else if (image_->Center()) {
-        p.drawPixmap((width() - d.drawable.width()) / 2, (height() - d.drawable.height()) / 2, d.drawable);
-    } else {
-        p.drawPixmap(0, 0, d.drawable);
+        // From the picture's own pixels straight to the device's, scaled once.
+        const QSize dev = deviceSize(this);
+        if (src.size() != dev && d.scaled.size() != dev)
+            d.scaled = src.scaled(dev, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        p.drawImage(QRectF(0, 0, dev.width() / dpr, dev.height() / dpr), src.size() == dev ? src : d.scaled);
+        return;
     }
+    // At its own size: on a high-density screen its pixels are spread over the device's smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, dpr != 1.0);
+    const QPoint at = image_->Center() ? QPoint((width() - src.width()) / 2, (height() - src.height()) / 2) : QPoint();
+    p.drawImage(QRect(at, src.size()), src);
 }
 
 }  // namespace qt

@@ -77,6 +77,9 @@ private:
     friend class qt::ImageWidget;
     void PictureChanged();
     void UpdateOpacity();
+    // About to be shown at its laid-out size: its picture is decoded and scaled in the background.
+    void PrepareToShow();
+    void ReleaseScaled();
     std::unique_ptr<Impl> p_;
     TCanvas canvas_{this};
     bool stretch_ = false;

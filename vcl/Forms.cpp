@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
@@ -77,6 +78,25 @@ std::map<TFormBorderStyle, geometry::Size>& seenMargins()
     return m;
 }
 
+// Where the client area starts inside the frame, per border style, as the window manager told.
+std::map<TFormBorderStyle, QPoint>& frameOffsets()
+{
+    static std::map<TFormBorderStyle, QPoint> m;
+    return m;
+}
+
+// A window never framed yet: the window manager is asked which frame it will give this border style,
+// once per style, so that the first size and place given to the window are already the right ones.
+void learnFrameBeforeMap(qt::FormWindow* w, TFormBorderStyle style)
+{
+    if (w->displayed || seenMargins().count(style))
+        return;
+    if (const auto m = qt::frameExtentsBeforeMap(w)) {
+        seenMargins()[style] = {m->left() + m->right(), m->top() + m->bottom()};
+        frameOffsets()[style] = {m->left(), m->top()};
+    }
+}
+
 }  // namespace
 
 // ---- TApplication -------------------------------------------------------------------------
@@ -110,9 +130,11 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), d_(std
     TFont uiFont;
     uiFont.Height = -12;
     QApplication::setFont(qt::toQFont(uiFont));
-    const QIcon icon(QStringLiteral(":/lesson/assets/icon/mainicon.png"));
+    // Read as what it is: a reader left to guess would load every image plugin to ask each.
+    QImageReader iconReader(QStringLiteral(":/lesson/assets/icon/mainicon.png"), "png");
+    const QImage icon = iconReader.read();
     if (!icon.isNull())
-        QApplication::setWindowIcon(icon);
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     Application = this;
 }
 
@@ -400,6 +422,7 @@ void TForm::Show()
     }
     fullScreen_ = full;
     // Final size first, so that OnShow already reads it.
+    learnFrameBeforeMap(w, borderStyle_);
     const geometry::Size margins = full ? geometry::Size{} : FrameMargins();
     geometry::Size outer;
     if (full) {
@@ -419,7 +442,14 @@ void TForm::Show()
         // resize to the restored size reaches them on the way; its first restore settles that.
         const geometry::Size first =
             windowState_ == wsMaximized || full ? outer : geometry::Size{restored.width, restored.height};
-        w->move(restored.left, restored.top);
+        const auto offset = frameOffsets().find(borderStyle_);
+        if (offset != frameOffsets().end() && w->windowHandle()) {
+            // The frame is known before it exists: place the client area inside it, so that the
+            // window manager puts the frame where the window belongs at once.
+            w->windowHandle()->setPosition(restored.left + offset->second.x(), restored.top + offset->second.y());
+        } else {
+            w->move(restored.left, restored.top);
+        }
         w->resize(std::max(1, first.width - margins.width), std::max(1, first.height - margins.height));
     }
     const int savedW = bounds_.width, savedH = bounds_.height;

@@ -6,11 +6,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 class QStyle;
+#include <optional>
 
 namespace vcl::qt {
 
@@ -26,6 +28,10 @@ TShiftState shiftState(Qt::KeyboardModifiers m, Qt::MouseButtons b);
 
 // Turns the pixels of one colour fully transparent.
 QImage withTransparentColor(const QImage& image, QRgb transparent);
+
+// The frame the window manager will give a window not yet mapped, if the platform can tell; asks
+// the window manager and waits briefly for its answer.
+std::optional<QMargins> frameExtentsBeforeMap(QWidget* window);
 
 // Ends the background decoding of pictures: before Qt itself goes.
 void stopPictureDecoding();

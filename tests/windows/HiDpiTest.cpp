@@ -1,0 +1,99 @@
+// Pictures and the next-button glyph on a high-density screen (run at QT_SCALE_FACTOR 2 and 1.5):
+// a stretched picture is drawn from its own pixels scaled once to the device pixels it covers, not
+// scaled to its logical size and then enlarged; the glyph is enlarged by whole pixels, so its pure
+// colours stay pure.
+#include "WindowTest.h"
+
+#include "shell/Startup.h"
+#include "slides/PictureHotspotSlide.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QWindow>
+
+namespace {
+
+QImage resourcePicture(const QString& path, const char* format)
+{
+    QImageReader reader(path, format);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+// Channels that differ by more than the tolerance, counted over two equal-sized images.
+int differing(const QImage& a, const QImage& b, int tolerance)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance)
+                ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+class HiDpiTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void pictureFromSourcePixels();
+    void glyphByWholePixels();
+
+private:
+    qreal dpr = 1;
+};
+
+void HiDpiTest::initTestCase()
+{
+    QVERIFY(Form2);
+    Form2->Show();
+    QWidget* w = widgetOf(Form2);
+    QVERIFY(waitFor([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+    dpr = w->devicePixelRatioF();
+    QVERIFY2(dpr > 1, "run with QT_SCALE_FACTOR above 1");
+}
+
+void HiDpiTest::pictureFromSourcePixels()
+{
+    QWidget* image = widgetOf(Form2->Image1);
+    QVERIFY(Form2->Image1->Stretch());
+    const QImage shot = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize device(qRound(image->width() * dpr), qRound(image->height() * dpr));
+    QCOMPARE(shot.size(), device);
+    const QImage source = resourcePicture(u":/lesson/assets/pictures/symbols.jpg"_qs, "jpeg");
+    QCOMPARE(source.size(), QSize(586, 445));
+    // The picture's 586 x 445 pixels scaled once, straight to the device pixels.
+    const QImage once = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(differing(shot, once, 2), 0);
+    // What this must not be: scaled to the logical size, then enlarged to the device's.
+    const QImage twice = source.scaled(image->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY(differing(shot, twice, 2) > device.width() * device.height() / 10);
+}
+
+void HiDpiTest::glyphByWholePixels()
+{
+    // Row 7 of the normal cell is 16 pure red pixels across; red appears nowhere else in it.
+    QWidget* button = widgetOf(Form2->SpeedButton1);
+    const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect red;
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) == qRgb(255, 0, 0)) {
+                red |= QRect(x, y, 1, 1);
+                ++n;
+            }
+    // The row becomes a solid block of whole device rows, 16 * dpr across (32 at 2, 24 at 1.5);
+    // a smooth enlargement blends it with the blue and navy rows and leaves no pure red block.
+    QCOMPARE(red.width(), qRound(16 * dpr));
+    QVERIFY(red.height() >= 1 && red.height() <= qCeil(dpr));
+    QCOMPARE(n, red.width() * red.height());
+}
+
+VCL_WINDOW_TEST_MAIN(HiDpiTest, CreateLessonWindows())
+#include "HiDpiTest.moc"
