@@ -49,7 +49,10 @@ tick_cards "$quiz2" 49 4 2 0:0 1:0 0:1 2:1
 answer_right "$quiz2"
 
 reward=$(e2e_wait_window "Form11" 10)
-e2e_window_exists "Could not load or display bitmap" && e2e_fail "a talent bitmap did not load"
+# A talent that fails to load gives a plain box captioned with the program's name: no box at all
+# may stand now (a failing one would have come before the window, and would still be up).
+box=$(e2e_dialogs | head -n 1)
+[ -z "$box" ] || e2e_fail "a box with the reward window: \"$(e2e_title "$box")\": $(e2e_box_text "$box")"
 # At most about seven seconds on this screen; nothing moves afterwards.
 sleep 8
 e2e_shot "$WORK/reward.png"
