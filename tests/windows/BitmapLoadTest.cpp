@@ -133,7 +133,7 @@ private Q_SLOTS:
         } else if (kind == u"unreadable") {
             if (geteuid() == 0)
                 QSKIP("running as root, which reads any file");
-            QVERIFY(QFile::copy(path(QStringLiteral("valid-24-bit-bottom-up.bmp")), name));
+            QVERIFY(QFile::copy(bitmapsDir() + QStringLiteral("/valid-24-bit-bottom-up.bmp"), name));
             QCOMPARE(chmod(QFile::encodeName(name).constData(), 0), 0);
         }
         TBitmap bmp;
