@@ -11,6 +11,10 @@ packages=(
     xdg-utils
     # end-to-end tests: an X server, a window manager, input and screenshots
     xvfb xauth openbox xdotool x11-utils imagemagick
+    # ... restore and maximize from the soak run, the text of a box read off the screen
+    wmctrl tesseract-ocr tesseract-ocr-eng
+    # the checked builds: clang with ASan, UBSan, LSan and libFuzzer; llvm-cov and the symbolizer
+    clang libclang-rt-14-dev llvm
 )
 
 missing=()
