@@ -234,7 +234,8 @@ void TControl::BoundsChanged(bool)
     if (!w || !parent_)
         return;
     const int off = geometry::clientOffset(parent_->Frame());
-    w->setGeometry(bounds_.left + off, bounds_.top + off, std::max(0, bounds_.width), std::max(0, bounds_.height));
+    w->setGeometry(bounds_.left + off, bounds_.top + off, std::clamp(bounds_.width, 0, geometry::kMaxShownSide),
+                   std::clamp(bounds_.height, 0, geometry::kMaxShownSide));
 }
 
 geometry::Item TControl::LayoutItem(int creationIndex) const

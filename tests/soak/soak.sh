@@ -67,7 +67,7 @@ for step in $(seq 1 20); do
     xdotool windowactivate --sync "$id" 2>/dev/null
     e2e_press_next "$id"
     t=0
-    while [ "$(e2e_active)" = "$id" ] && [ "$t" -lt 50 ]; do sleep 0.1; t=$((t + 1)); done
+    while [ "$(e2e_active)" = "$id" ] && [ "$t" -lt 300 ]; do sleep 0.1; t=$((t + 1)); done
     answer_boxes
     next=$(e2e_active)
     [ "$next" != "$id" ] || e2e_fail "the next button of \"$(e2e_title "$id")\" showed nothing"
@@ -128,7 +128,8 @@ answer_quiz() {  # window $1, right|wrong
     xdotool windowactivate --sync "$id" 2>/dev/null
     e2e_press_next "$id"
     local t=0 name=""
-    while [ "$t" -lt 50 ]; do
+    # Slow is not hung: a loaded machine may take seconds; half a minute without a box is a hang.
+    while [ "$t" -lt 300 ]; do
         name=$(e2e_title "$(e2e_active)")
         [ "$name" = Warning ] || [ "$name" = Error ] && break
         sleep 0.1

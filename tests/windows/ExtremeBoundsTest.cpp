@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <climits>
 
 using namespace vcl;
@@ -65,10 +66,13 @@ private Q_SLOTS:
                 QCOMPARE(c->Top(), expected[1]);
                 QCOMPARE(c->Width(), expected[2]);
                 QCOMPARE(c->Height(), expected[3]);
-                // The widget has the same place, its far edge not wrapped round to the other side.
+                // The widget has the same place, its far edge not wrapped round to the other side;
+                // its size is at most 8192, more than any screen shows, and never negative.
                 const QRect g = widgetOf(c)->geometry();
                 QCOMPARE(g.x(), expected[0] + 2);  // inside the panel's 2 px single border
-                QVERIFY2(expected[0] < 0 || g.right() >= g.x() - 1, qPrintable(QString::number(g.right())));
+                QCOMPARE(g.width(), std::clamp(expected[2], 0, 8192));
+                QCOMPARE(g.height(), std::clamp(expected[3], 0, 8192));
+                QVERIFY2(g.right() >= g.x() - 1, qPrintable(QString::number(g.right())));
             }
             probe.Realign();
             (void)widgetOf(&probe)->grab();  // paints

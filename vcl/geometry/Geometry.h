@@ -47,6 +47,9 @@ constexpr int kSingleBorder = 2;
 // Bounds are held within plus or minus this, so a position plus a size, or a difference of two
 // positions, never leaves the range of int.
 constexpr int kMaxExtent = 16777215;
+// The largest side a control's widget gets: more than any screen shows (an 8K screen is 7680
+// wide). A larger widget would only cost memory when painted (a style may buffer its whole face).
+constexpr int kMaxShownSide = 8192;
 // The rectangle with each of its four numbers saturated to [-kMaxExtent, kMaxExtent].
 Rect withinExtent(Rect r);
 
