@@ -8,6 +8,7 @@
 #                                         reached by the seeds and the grown corpus (llvm-cov)
 # Further arguments name the targets (definition, bitmap); default both. A finding stops the
 # target and leaves its input as build-fuzz/<target>-crash-* (or leak-*, timeout-*, oom-*).
+# FUZZ_BUILD_DIR puts the build and the grown corpus elsewhere (default build-fuzz).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:---regression}
@@ -35,6 +36,9 @@ seeds() {
            "$top"/fuzz/corpus/definition/*.json "$out"/ 2>/dev/null || true
     else
         cp "$top"/tests/fixtures/bitmaps/*.bmp "$top"/fuzz/corpus/bitmap/*.bmp "$out"/
+        # The 4096 x 4096 run-length bombs decode 64 MiB each time: the hostile-talent tests take
+        # them; as seeds every mutation of them would cost that again.
+        rm -f "$out"/*-4096x4096.bmp
     fi
 }
 
@@ -59,7 +63,8 @@ if [ "$mode" = --coverage ]; then
     for t in "${targets[@]}"; do
         seeds "$t" "$cov/seeds-$t"
         dirs=("$cov/seeds-$t")
-        [ -d "$top/build-fuzz/corpus/$t" ] && dirs+=("$top/build-fuzz/corpus/$t")
+        fb=${FUZZ_BUILD_DIR:-$top/build-fuzz}
+        [ -d "$fb/corpus/$t" ] && dirs+=("$fb/corpus/$t")
         rm -f "$cov/$t".profraw
         LLVM_PROFILE_FILE="$cov/$t.profraw" "$cov/fuzz/${t}_fuzzer" "${dirs[@]}" 2>/dev/null | tail -n 1
         llvm-profdata merge -sparse "$cov/$t.profraw" -o "$cov/$t.profdata"
@@ -70,7 +75,7 @@ if [ "$mode" = --coverage ]; then
     exit 0
 fi
 
-build="$top/build-fuzz"
+build=${FUZZ_BUILD_DIR:-$top/build-fuzz}
 CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRITCHI_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target definition_fuzzer bitmap_fuzzer >/dev/null
 

@@ -76,6 +76,8 @@ done
 [ "$(e2e_title "${WINDOWS[-1]}")" = "$QUIZ1" ] || e2e_fail "the chain did not reach the definition quiz"
 
 park() { xdotool mousemove 0 0; sleep 0.2; }
+maximize() { wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz; }
+restore() { wmctrl -i -r "$1" -b remove,maximized_vert,maximized_horz; }
 
 # Quiz geometry as the quiz tests know it: headers' height, columns, rows, card cells, the key.
 declare -A TICKED
@@ -98,7 +100,10 @@ tick() {  # window $1, card index $2 (from 0)
 read_ticks() {  # window $1
     local id=$1 k cell cx cy cw ch
     quiz_layout "$(e2e_title "$id")"
+    # Maximized first: a window the drive restored to a random size may hang off the screen.
     xdotool windowactivate --sync "$id" 2>/dev/null
+    maximize "$id"
+    sleep 0.5
     park
     sleep 0.3
     e2e_geometry "$id"
@@ -157,8 +162,6 @@ sleep 8  # the talents come to rest
 echo "soak: ${#WINDOWS[@]} lesson windows"
 
 # --- first maximized screenshots --------------------------------------------------------------------
-maximize() { wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz; }
-restore() { wmctrl -i -r "$1" -b remove,maximized_vert,maximized_horz; }
 shot_of() {  # window $1 into file $2, maximized and in front, the pointer away
     xdotool windowactivate --sync "$1" 2>/dev/null
     maximize "$1"
