@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: unit, window (offscreen) and end-to-end (own Xvfb + openbox).
-# Warnings are errors here, and the benchmarks are built too.
+# Sets up, builds and runs every test: unit, window (offscreen) and end-to-end (own Xvfb + openbox),
+# with a minute of the soak run; then the same suite built by clang under AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer; then both fuzz targets over their seeds and a fixed
+# number of new inputs.
+# Warnings are errors in the main build, and the benchmarks are built too.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+jobs=${JOBS:-2}
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh" -DPRITCHI_WERROR=ON -DPRITCHI_BENCHMARKS=ON
 ctest --test-dir "$top/build" --output-on-failure -j 2 --timeout 600
+
+CXX=clang++ cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRITCHI_SANITIZE=ON
+cmake --build "$top/build-asan" -j "$jobs"
+ctest --test-dir "$top/build-asan" --output-on-failure -j 2 --timeout 1800
+
+JOBS=$jobs "$top/scripts/fuzz.sh" --regression 2000
