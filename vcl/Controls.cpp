@@ -286,8 +286,10 @@ void TControl::BoundsChanged(bool)
     if (!w || !parent_)
         return;
     const int off = geometry::clientOffset(parent_->Frame());
-    w->setGeometry(bounds_.left + off, bounds_.top + off, std::clamp(bounds_.width, 0, geometry::kMaxShownSide),
-                   std::clamp(bounds_.height, 0, geometry::kMaxShownSide));
+    const double f = qt::logicalPerPixel(this);
+    w->setGeometry(qt::toLogical(bounds_.left + off, f), qt::toLogical(bounds_.top + off, f),
+                   std::clamp(qt::toLogical(bounds_.width, f), 0, geometry::kMaxShownSide),
+                   std::clamp(qt::toLogical(bounds_.height, f), 0, geometry::kMaxShownSide));
     ClipToParent();
 }
 
@@ -299,7 +301,9 @@ void TControl::ClipToParent()
     if (!w || !parent_)
         return;
     const int off = geometry::clientOffset(parent_->Frame());
-    const QRect client(off, off, parent_->ClientWidth(), parent_->ClientHeight());
+    const double f = qt::logicalPerPixel(this);
+    const QRect client(qt::toLogical(off, f), qt::toLogical(off, f), qt::toLogical(parent_->ClientWidth(), f),
+                       qt::toLogical(parent_->ClientHeight(), f));
     const QRect g = w->geometry();
     if (off == 0 || client.contains(g)) {
         if (!w->mask().isEmpty())

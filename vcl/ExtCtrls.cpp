@@ -12,6 +12,8 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cmath>
+
 namespace vcl {
 
 // ---- TPanel -------------------------------------------------------------------------------
@@ -148,7 +150,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override
     {
         if (image_->OnMouseMove) {
-            const QPoint p = e->position().toPoint();
+            const QPoint p = pixelsAt(e);
             const TShiftState s = shiftState(e->modifiers(), e->buttons());
             dispatch([&] { image_->OnMouseMove(image_, s, p.x(), p.y()); });
         }
@@ -161,27 +163,33 @@ protected:
         if (e->button() == Qt::LeftButton)
             pressed_ = armsClick;
         if (image_->OnMouseDown) {
-            const QPoint p = e->position().toPoint();
+            const QPoint p = pixelsAt(e);
             const TShiftState s = shiftState(e->modifiers(), e->buttons());
             dispatch([&] { image_->OnMouseDown(image_, button(e->button()), s, p.x(), p.y()); });
         }
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        const QPoint p = e->position().toPoint();
         // A click is the primary button pressed and released over the control.
         if (e->button() == Qt::LeftButton && pressed_) {
             pressed_ = false;
-            if (rect().contains(p))
+            if (rect().contains(e->position().toPoint()))
                 image_->Click();
         }
         if (image_->OnMouseUp) {
+            const QPoint p = pixelsAt(e);
             const TShiftState s = shiftState(e->modifiers(), e->buttons());
             dispatch([&] { image_->OnMouseUp(image_, button(e->button()), s, p.x(), p.y()); });
         }
     }
 
 private:
+    // The pointer in the form's pixels, as the handlers read it.
+    QPoint pixelsAt(const QMouseEvent* e) const
+    {
+        const double f = logicalPerPixel(image_);
+        return {fromLogical(e->position().x(), f), fromLogical(e->position().y(), f)};
+    }
     static TMouseButton button(Qt::MouseButton b)
     {
         return b == Qt::RightButton ? TMouseButton::mbRight : b == Qt::MiddleButton ? TMouseButton::mbMiddle
@@ -526,10 +534,15 @@ void ImageWidget::paintEvent(QPaintEvent*)
         p.drawImage(QRectF(0, 0, dev.width() / dpr, dev.height() / dpr), src.size() == dev ? src : d.scaled);
         return;
     }
-    // At its own size: on a high-density screen its pixels are spread over the device's smoothly.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, dpr != 1.0);
-    const QPoint at = image_->Center() ? QPoint((width() - src.width()) / 2, (height() - src.height()) / 2) : QPoint();
-    p.drawImage(QRect(at, src.size()), src);
+    // At its own size in the form's pixels: on a high-density screen a scaled form's picture is
+    // spread over the device's pixels smoothly; a form that is not scaled draws it pixel for pixel.
+    const double f = logicalPerPixel(image_);
+    const QSizeF size = QSizeF(src.size()) * f;
+    p.setRenderHint(QPainter::SmoothPixmapTransform, !qFuzzyCompare(dpr * f, 1.0));
+    const QPointF at = image_->Center() ? QPointF(std::trunc((width() - size.width()) / 2),
+                                                  std::trunc((height() - size.height()) / 2))
+                                        : QPointF();
+    p.drawImage(QRectF(at, size), src);
 }
 
 }  // namespace qt

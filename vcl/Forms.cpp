@@ -306,6 +306,21 @@ qt::FormWindow* window(const TForm* f) { return static_cast<qt::FormWindow*>(f->
 
 }  // namespace
 
+double TForm::LogicalPerPixel() const { return scaled_ ? 1.0 : 1.0 / Widget()->devicePixelRatioF(); }
+
+int TForm::ToWindow(int v) const { return qt::toLogical(v, LogicalPerPixel()); }
+int TForm::FromWindow(int v) const { return qt::fromLogical(v, LogicalPerPixel()); }
+
+namespace qt {
+
+double logicalPerPixel(const TControl* c)
+{
+    const TForm* f = c->ParentForm();
+    return f ? f->LogicalPerPixel() : 1.0;
+}
+
+}  // namespace qt
+
 geometry::Size TForm::FrameMargins() const
 {
     const qt::FormWindow* w = window(this);
@@ -322,13 +337,13 @@ geometry::Size TForm::FrameMargins() const
 int TForm::Width() const
 {
     const qt::FormWindow* w = window(this);
-    return w->displayed && w->isVisible() ? w->frameGeometry().width() : bounds_.width;
+    return w->displayed && w->isVisible() ? FromWindow(w->frameGeometry().width()) : bounds_.width;
 }
 
 int TForm::Height() const
 {
     const qt::FormWindow* w = window(this);
-    return w->displayed && w->isVisible() ? w->frameGeometry().height() : bounds_.height;
+    return w->displayed && w->isVisible() ? FromWindow(w->frameGeometry().height()) : bounds_.height;
 }
 
 int TForm::ClientWidth() const { return alignedClient_.width >= 0 ? alignedClient_.width : designedClient_.width; }
@@ -384,7 +399,7 @@ void TForm::ColorChanged()
 
 geometry::Rect TForm::RestoredRect() const
 {
-    geometry::Rect r{bounds_.left, bounds_.top, bounds_.width, bounds_.height};
+    geometry::Rect r{ToWindow(bounds_.left), ToWindow(bounds_.top), ToWindow(bounds_.width), ToWindow(bounds_.height)};
     if (position_ == TPosition::poDesktopCenter || position_ == TPosition::poScreenCenter ||
         (position_ == TPosition::poMainFormCenter)) {
         if (QScreen* s = QGuiApplication::primaryScreen()) {
@@ -425,14 +440,11 @@ void TForm::Show()
     learnFrameBeforeMap(w, borderStyle_);
     const geometry::Size margins = full ? geometry::Size{} : FrameMargins();
     geometry::Size outer;
-    if (full) {
+    if (full || windowState_ == wsMaximized) {
         QScreen* s = QGuiApplication::primaryScreen();
-        const QRect a = s ? s->geometry() : QRect(0, 0, bounds_.width, bounds_.height);
-        outer = {a.width(), a.height()};
-    } else if (windowState_ == wsMaximized) {
-        QScreen* s = QGuiApplication::primaryScreen();
-        const QRect a = s ? s->availableGeometry() : QRect(0, 0, bounds_.width, bounds_.height);
-        outer = {a.width(), a.height()};
+        const QRect a = !s ? QRect(0, 0, ToWindow(bounds_.width), ToWindow(bounds_.height))
+                        : full ? s->geometry() : s->availableGeometry();
+        outer = {FromWindow(a.width()), FromWindow(a.height())};
     } else {
         outer = {bounds_.width, bounds_.height};
     }
@@ -440,8 +452,9 @@ void TForm::Show()
     if (!shownOnce_) {
         // A maximized window comes up at the size its children are aligned for below, so that no
         // resize to the restored size reaches them on the way; its first restore settles that.
-        const geometry::Size first =
-            windowState_ == wsMaximized || full ? outer : geometry::Size{restored.width, restored.height};
+        const geometry::Size first = windowState_ == wsMaximized || full
+                                         ? geometry::Size{ToWindow(outer.width), ToWindow(outer.height)}
+                                         : geometry::Size{restored.width, restored.height};
         const auto offset = frameOffsets().find(borderStyle_);
         if (offset != frameOffsets().end() && w->windowHandle()) {
             // The frame is known before it exists: place the client area inside it, so that the
@@ -459,7 +472,8 @@ void TForm::Show()
     if (OnShow)
         qt::dispatch([this] { OnShow(this); });
 
-    alignedClient_ = {std::max(0, outer.width - margins.width), std::max(0, outer.height - margins.height)};
+    alignedClient_ = {FromWindow(std::max(0, ToWindow(outer.width) - margins.width)),
+                      FromWindow(std::max(0, ToWindow(outer.height) - margins.height))};
     Realign();
     if (OnResize)
         qt::dispatch([this] { OnResize(this); });
@@ -470,7 +484,8 @@ void TForm::Show()
         bounds_.width = savedW;
         bounds_.height = savedH;
     } else if (windowState_ != wsMaximized && !full) {
-        w->resize(std::max(1, bounds_.width - margins.width), std::max(1, bounds_.height - margins.height));
+        w->resize(std::max(1, ToWindow(bounds_.width) - margins.width),
+                  std::max(1, ToWindow(bounds_.height) - margins.height));
     }
     Display();
 }
@@ -480,7 +495,8 @@ void TForm::ApplyMinimumSize(geometry::Size margins)
     // The constraints are outer sizes; the window takes a client size.
     const TSizeConstraints c = Constraints();
     if (c.MinWidth > 0 || c.MinHeight > 0)
-        Widget()->setMinimumSize(std::max(0, c.MinWidth - margins.width), std::max(0, c.MinHeight - margins.height));
+        Widget()->setMinimumSize(std::max(0, ToWindow(c.MinWidth) - margins.width),
+                                 std::max(0, ToWindow(c.MinHeight) - margins.height));
 }
 
 void TForm::Display()
@@ -646,7 +662,7 @@ void TForm::WindowResized()
     if (!fullScreen_)
         seenMargins()[borderStyle_] = margins;
     ApplyMinimumSize(margins);
-    const geometry::Size client{w->width(), w->height()};
+    const geometry::Size client{FromWindow(w->width()), FromWindow(w->height())};
     if (client == alignedClient_)
         return;
     alignedClient_ = client;
@@ -661,8 +677,8 @@ void TForm::BoundsChanged(bool)
     qt::FormWindow* w = window(this);
     if (w->displayed && w->isVisible()) {
         const geometry::Size m = FrameMargins();
-        w->move(bounds_.left, bounds_.top);
-        w->resize(std::max(1, bounds_.width - m.width), std::max(1, bounds_.height - m.height));
+        w->move(ToWindow(bounds_.left), ToWindow(bounds_.top));
+        w->resize(std::max(1, ToWindow(bounds_.width) - m.width), std::max(1, ToWindow(bounds_.height) - m.height));
     }
 }
 

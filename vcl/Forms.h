@@ -69,6 +69,9 @@ public:
     void SetPosition(TPosition p) { position_ = p; }
     bool Scaled() const { return scaled_; }
     void SetScaled(bool s) { scaled_ = s; }
+    // Qt's logical pixels per pixel of this form: 1 for a scaled form; for one that is not, 1 over
+    // the screen's device pixel ratio, so that its sizes, positions and pictures are device pixels.
+    double LogicalPerPixel() const;
     void SetDesignedClientSize(int w, int h);
 
     void SetVisible(bool v) override;
@@ -131,7 +134,10 @@ private:
     friend class TApplication;
     void ApplyFrameToWindow();
     geometry::Size FrameMargins() const;
+    // The restored outer rectangle in Qt's logical pixels.
     geometry::Rect RestoredRect() const;
+    int ToWindow(int v) const;
+    int FromWindow(int v) const;
     void Display();
     // Raises the window and makes it the one to be active; activates it once it is on screen.
     void BringToFront();

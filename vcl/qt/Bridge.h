@@ -47,6 +47,13 @@ void registerAccessible(TControl* c);
 // Tells assistive technology that a control's parts have changed.
 void accessiblePartsChanged(QWidget* w);
 
+// A form's pixels against Qt's logical ones, by the form's logical pixels per pixel (see
+// TForm::LogicalPerPixel): the one rounding each way.
+inline int toLogical(double v, double logicalPerPixel) { return qRound(v * logicalPerPixel); }
+inline int fromLogical(double v, double logicalPerPixel) { return qRound(v / logicalPerPixel); }
+// The logical pixels per pixel of the form a control lives on (1 while it is on none).
+double logicalPerPixel(const TControl* c);
+
 // Runs a handler through the application's guarded place.
 void dispatch(const std::function<void()>& fn);
 
