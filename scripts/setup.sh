@@ -13,6 +13,8 @@ packages=(
     xdg-utils
     # end-to-end tests: an X server, a window manager, input and screenshots
     xvfb xauth openbox xdotool x11-utils imagemagick
+    # the other school desktops' window managers the end-to-end tests also run under
+    xfwm4 metacity icewm fluxbox
     # the Debian package and its checks: dependencies from the binary, the desktop's validators
     dpkg-dev file desktop-file-utils appstream lintian
     # the accessibility test: a session bus, the AT-SPI registry and a reader of its tree

@@ -450,11 +450,10 @@ void TForm::Show()
     }
     const geometry::Rect restored = RestoredRect();
     if (!shownOnce_) {
-        // A maximized window comes up at the size its children are aligned for below, so that no
-        // resize to the restored size reaches them on the way; its first restore settles that.
-        const geometry::Size first = windowState_ == wsMaximized || full
-                                         ? geometry::Size{ToWindow(outer.width), ToWindow(outer.height)}
-                                         : geometry::Size{restored.width, restored.height};
+        // Every window is first given its restored size, maximized ones too: a window asked for at
+        // the size of the work area is taken by metacity as maximized already and never configured
+        // again, so Qt would go on painting it at its old size.
+        const geometry::Size first{restored.width, restored.height};
         const auto offset = frameOffsets().find(borderStyle_);
         if (offset != frameOffsets().end() && w->windowHandle()) {
             // The frame is known before it exists: place the client area inside it, so that the

@@ -10,6 +10,10 @@ E2E_SCREEN=${E2E_SCREEN:-1280x800x24}
 APP_PID=""
 XVFB_PID=""
 WM_PID=""
+DBUS_PID=""
+# The window manager the tests run under: openbox unless the environment names another of the
+# school desktops' (xfwm4, metacity, icewm, fluxbox).
+E2E_WM=${E2E_WM:-openbox}
 
 e2e_fail() {
     echo "FAIL: $*" >&2
@@ -26,12 +30,13 @@ e2e_fail() {
 e2e_cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
+    [ -n "$DBUS_PID" ] && kill "$DBUS_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
     if [ "${E2E_KEEP:-0}" != 1 ] && [ -n "${WORK:-}" ] && [ ! -e "$WORK/.keep" ]; then rm -rf "$WORK"; fi
 }
 
-# Starts Xvfb on a display it picks itself (-displayfd) and openbox on it; makes $WORK (under
+# Starts Xvfb on a display it picks itself (-displayfd) and $E2E_WM on it; makes $WORK (under
 # $TMPDIR), a copy of kit/ to run in, with a private HOME and a stand-in desktop opener first on
 # PATH that records each request in $WORK/opened.log.
 e2e_setup() {
@@ -75,9 +80,37 @@ OPENER
         sleep 0.1
     done
     xdpyinfo >/dev/null 2>&1 || e2e_fail "the X server on $DISPLAY does not answer"
-    openbox >"$WORK/openbox.log" 2>&1 &
+    e2e_start_wm
+}
+
+# Starts $E2E_WM on the display and waits until it has taken the screen (it names itself on the
+# root window). metacity gets a session bus of its own, stopped with the rest.
+e2e_start_wm() {
+    case "$E2E_WM" in
+        openbox) openbox >"$WORK/wm.log" 2>&1 & ;;
+        xfwm4) xfwm4 --compositor=off >"$WORK/wm.log" 2>&1 & ;;
+        icewm) icewm >"$WORK/wm.log" 2>&1 & ;;
+        fluxbox) fluxbox >"$WORK/wm.log" 2>&1 & ;;
+        metacity)
+            dbus-daemon --session --nofork --print-address=3 3>"$WORK/dbus.address" >"$WORK/dbus.log" 2>&1 &
+            DBUS_PID=$!
+            local i
+            for i in $(seq 1 50); do [ -s "$WORK/dbus.address" ] && break; sleep 0.1; done
+            [ -s "$WORK/dbus.address" ] || e2e_fail "no session bus for metacity"
+            DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/dbus.address")
+            export DBUS_SESSION_BUS_ADDRESS
+            metacity >"$WORK/wm.log" 2>&1 &
+            ;;
+        *) e2e_fail "unknown window manager \"$E2E_WM\"" ;;
+    esac
     WM_PID=$!
-    sleep 0.5
+    local t
+    for t in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || e2e_fail "$E2E_WM did not start"
+    sleep 0.3
 }
 
 # Starts the lesson in $WORK.

@@ -16,9 +16,11 @@ e2e_geometry "$first"
 [ "$WIDTH" -ge $((SW - 10)) ] && [ "$HEIGHT" -ge $((SH - 60)) ] || e2e_fail "first lesson window not maximized: ${WIDTH}x${HEIGHT}"
 e2e_geometry "$title"
 TX=$X TY=$Y
-cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT / 2))
+# Centred is the frame, whose caption bar is as tall as the window manager draws it.
+read -r FL FR FT FB < <(xprop -id "$title" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+cx=$((X - ${FL:-0} + (WIDTH + ${FL:-0} + ${FR:-0}) / 2)) cy=$((Y - ${FT:-0} + (HEIGHT + ${FT:-0} + ${FB:-0}) / 2))
 [ $((cx - SW / 2)) -le 3 ] && [ $((SW / 2 - cx)) -le 3 ] || e2e_fail "title window not centred across: $cx"
-[ $((cy - SH / 2)) -le 15 ] && [ $((SH / 2 - cy)) -le 15 ] || e2e_fail "title window not centred down: $cy"
+[ $((cy - SH / 2)) -le 3 ] && [ $((SH / 2 - cy)) -le 3 ] || e2e_fail "title window not centred down: $cy"
 e2e_shot "$WORK/start.png"
 # The title window is on top: its "ОК" button is drawn where the lesson window would be.
 [ "$(e2e_count_colour "$WORK/start.png" "$TX" "$TY" 320 40 0 0 255 60)" -gt 20 ] || e2e_fail "the blue title is not visible"
