@@ -144,6 +144,7 @@ struct Run {
     bool complete = false;
     bool wrongSize = false;  // the title window was on screen at another outer size
     double idleCpuPercent = -1;
+    long idleTicks = 0;
 };
 
 long cpuTicks(pid_t pid)
@@ -319,7 +320,8 @@ Run runOnce(Display* d, int damageBase, const char* binary, const char* arg, con
     if (idleSeconds > 0) {
         const long before = cpuTicks(pid);
         usleep(useconds_t(idleSeconds * 1e6));
-        r.idleCpuPercent = 100.0 * double(cpuTicks(pid) - before) / double(sysconf(_SC_CLK_TCK)) / idleSeconds;
+        r.idleTicks = cpuTicks(pid) - before;
+        r.idleCpuPercent = 100.0 * double(r.idleTicks) / double(sysconf(_SC_CLK_TCK)) / idleSeconds;
     }
     kill(pid, SIGTERM);
     int status = 0;
@@ -411,7 +413,8 @@ int main(int argc, char** argv)
     std::printf("  title window on screen at another size: %d of %d starts\n", wrongSizes, rounds);
     if (incomplete)
         std::printf("  runs left out (not complete within 10 s): %d\n", incomplete);
-    std::printf("  idle CPU on the title screen over 2 s: %.2f %%\n", idle.idleCpuPercent);
+    std::printf("  idle CPU on the title screen over 2 s: %.2f %% (%ld clock ticks of %ld ms)\n", idle.idleCpuPercent,
+                idle.idleTicks, 1000 / sysconf(_SC_CLK_TCK));
     std::printf("  peak memory at the title screen: lesson / plain Qt decoding 10 JPEGs = %.2f\n",
                 median(lessonKb) / median(decodeKb));
     return 0;

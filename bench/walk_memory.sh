@@ -71,6 +71,7 @@ a=$(ticks "$APP_PID")
 sleep 2
 b=$(ticks "$APP_PID")
 hz=$(getconf CLK_TCK)
+[ -n "$plain_kb" ] && [ -n "$lesson_kb" ] && [ -n "$b" ] || e2e_fail "no memory figures (a program ended early)"
 
 awk -v l="$lesson_kb" -v p="$plain_kb" -v a="$a" -v b="$b" -v hz="$hz" -v pass="$pass_s" 'BEGIN {
     store = 1280 * 800 * 4 / 1024
@@ -79,5 +80,5 @@ awk -v l="$lesson_kb" -v p="$plain_kb" -v a="$a" -v b="$b" -v hz="$hz" -v pass="
     printf "memory over a walk of the whole lesson at 1280x800, title to reward\n"
     printf "  peak RSS: lesson / (plain Qt decoding 10 JPEGs + 9 maximized backing stores) = %.2f (budget 1.00, %s)\n", r, r <= 1 ? "within" : "OVER"
     printf "  peak RSS: lesson / plain Qt decoding 10 JPEGs = %.2f\n", l / p
-    printf "  idle CPU after the reward pass (quiet after %d s) over 2 s: %.2f %%\n", pass, 100 * (b - a) / hz / 2
+    printf "  idle CPU after the reward pass (quiet after %d s) over 2 s: %.2f %% (%d clock ticks of %d ms)\n", pass, 100 * (b - a) / hz / 2, b - a, 1000 / hz
 }'
