@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -145,6 +146,7 @@ struct Run {
     bool wrongSize = false;  // the title window was on screen at another outer size
     double idleCpuPercent = -1;
     long idleTicks = 0;
+    double idleRunMs = 0;  // of the scheduler
 };
 
 long cpuTicks(pid_t pid)
@@ -164,6 +166,21 @@ long cpuTicks(pid_t pid)
             stime = std::atol(field.c_str());
     }
     return utime + stime;
+}
+
+// CPU time of all the process's threads in ns, from the scheduler's own accounting: the clock
+// ticks of /proc/PID/stat are 10 ms, too coarse to tell a rare wake-up from none.
+long long cpuNs(pid_t pid)
+{
+    long long sum = 0;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream f(task.path() / "schedstat");
+        long long ns = 0;
+        if (f >> ns)
+            sum += ns;
+    }
+    return sum;
 }
 
 // lesson: its title window counts only at its designed outer size, and any other size on screen is
@@ -318,8 +335,11 @@ Run runOnce(Display* d, int damageBase, const char* binary, const char* arg, con
     r.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     usleep(300 * 1000);  // so that the peak includes what follows the first display
     if (idleSeconds > 0) {
+        usleep(700 * 1000);  // past the last frame settle and the pictures' decoding
         const long before = cpuTicks(pid);
+        const long long beforeNs = cpuNs(pid);
         usleep(useconds_t(idleSeconds * 1e6));
+        r.idleRunMs = double(cpuNs(pid) - beforeNs) / 1e6;
         r.idleTicks = cpuTicks(pid) - before;
         r.idleCpuPercent = 100.0 * double(r.idleTicks) / double(sysconf(_SC_CLK_TCK)) / idleSeconds;
     }
@@ -413,8 +433,10 @@ int main(int argc, char** argv)
     std::printf("  title window on screen at another size: %d of %d starts\n", wrongSizes, rounds);
     if (incomplete)
         std::printf("  runs left out (not complete within 10 s): %d\n", incomplete);
-    std::printf("  idle CPU on the title screen over 2 s: %.2f %% (%ld clock ticks of %ld ms)\n", idle.idleCpuPercent,
-                idle.idleTicks, 1000 / sysconf(_SC_CLK_TCK));
+    std::printf("  idle CPU on the title screen over 2 s: %.2f %% (%ld clock ticks of %ld ms; %.2f ms run by the "
+                "scheduler's count, %.3f %%)\n",
+                idle.idleCpuPercent, idle.idleTicks, 1000 / sysconf(_SC_CLK_TCK), idle.idleRunMs,
+                idle.idleRunMs / 20.0);
     std::printf("  peak memory at the title screen: lesson / plain Qt decoding 10 JPEGs = %.2f\n",
                 median(lessonKb) / median(decodeKb));
     return 0;

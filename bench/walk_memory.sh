@@ -10,16 +10,18 @@ source "$2/tests/e2e/lib.sh" "$(realpath "$1")" "$2"
 e2e_setup
 
 hwm_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+# ns run by all the threads, from the scheduler's count (the ticks above are 10 ms).
+run_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }  # utime + stime
-# Waits until process $1 used no CPU for a whole second (at most $2 s); prints the seconds waited.
+# Waits until process $1 ran under 1 ms in a whole second (at most $2 s); prints the seconds waited.
 wait_quiet() {
     local pid=$1 t=0 a b
-    a=$(ticks "$pid")
+    a=$(run_ns "$pid")
     while [ "$t" -lt "$2" ]; do
         sleep 1
         t=$((t + 1))
-        b=$(ticks "$pid")
-        [ "$a" = "$b" ] && break
+        b=$(run_ns "$pid")
+        [ $((b - a)) -lt 1000000 ] && break
         a=$b
     done
     echo "$t"
@@ -68,17 +70,19 @@ wait_front "Form11"
 pass_s=$(wait_quiet "$APP_PID" 60)
 lesson_kb=$(hwm_kb "$APP_PID")
 a=$(ticks "$APP_PID")
+na=$(run_ns "$APP_PID")
 sleep 2
 b=$(ticks "$APP_PID")
+nb=$(run_ns "$APP_PID")
 hz=$(getconf CLK_TCK)
 [ -n "$plain_kb" ] && [ -n "$lesson_kb" ] && [ -n "$b" ] || e2e_fail "no memory figures (a program ended early)"
 
-awk -v l="$lesson_kb" -v p="$plain_kb" -v a="$a" -v b="$b" -v hz="$hz" -v pass="$pass_s" 'BEGIN {
+awk -v l="$lesson_kb" -v p="$plain_kb" -v a="$a" -v b="$b" -v hz="$hz" -v pass="$pass_s" -v na="$na" -v nb="$nb" 'BEGIN {
     store = 1280 * 800 * 4 / 1024
     budget = p + 9 * store
     r = l / budget
     printf "memory over a walk of the whole lesson at 1280x800, title to reward\n"
     printf "  peak RSS: lesson / (plain Qt decoding 10 JPEGs + 9 maximized backing stores) = %.2f (budget 1.00, %s)\n", r, r <= 1 ? "within" : "OVER"
     printf "  peak RSS: lesson / plain Qt decoding 10 JPEGs = %.2f\n", l / p
-    printf "  idle CPU after the reward pass (quiet after %d s) over 2 s: %.2f %% (%d clock ticks of %d ms)\n", pass, 100 * (b - a) / hz / 2, b - a, 1000 / hz
+    printf "  idle CPU after the reward pass (quiet after %d s) over 2 s: %.2f %% (%d clock ticks of %d ms; %.2f ms run by the scheduler'"'"'s count, %.3f %%)\n", pass, 100 * (b - a) / hz / 2, b - a, 1000 / hz, (nb - na) / 1e6, (nb - na) / 1e6 / 20
 }'
