@@ -418,6 +418,7 @@ int main(int argc, char** argv)
         wrongSizes += l.wrongSize ? 1 : 0;
     }
     const Run idle = runOnce(d, damageBase, lesson, nullptr, kit, true, true, 2.0);
+    const Run plainIdle = runOnce(d, damageBase, plain, "--decode", kit, false, true, 2.0);
     XCloseDisplay(d);
     if (lessonMs.empty() || decodeMs.empty() || nothingMs.empty()) {
         std::fprintf(stderr, "startup_bench: a program never completed its title screen\n");
@@ -437,6 +438,8 @@ int main(int argc, char** argv)
                 "scheduler's count, %.3f %%)\n",
                 idle.idleCpuPercent, idle.idleTicks, 1000 / sysconf(_SC_CLK_TCK), idle.idleRunMs,
                 idle.idleRunMs / 20.0);
+    std::printf("  the same for plain Qt decoding 10 JPEGs: %.2f %% (%ld ticks; %.2f ms, %.3f %%)\n",
+                plainIdle.idleCpuPercent, plainIdle.idleTicks, plainIdle.idleRunMs, plainIdle.idleRunMs / 20.0);
     std::printf("  peak memory at the title screen: lesson / plain Qt decoding 10 JPEGs = %.2f\n",
                 median(lessonKb) / median(decodeKb));
     return 0;
