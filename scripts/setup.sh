@@ -17,6 +17,8 @@ packages=(
     dpkg-dev file desktop-file-utils appstream lintian
     # the accessibility test: a session bus, the AT-SPI registry and a reader of its tree
     dbus at-spi2-core python3-pyatspi
+    # the start-up bench: the X server's damage reports
+    libxdamage-dev
 )
 
 missing=()
