@@ -13,15 +13,16 @@ hwm_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 # ns run by all the threads, from the scheduler's count (the ticks above are 10 ms).
 run_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }  # utime + stime
-# Waits until process $1 ran under 1 ms in a whole second (at most $2 s); prints the seconds waited.
+# Waits until process $1 ran under 1 ms in each of three seconds running (the reward pass pauses
+# between its moves), at most $2 s; prints the seconds waited.
 wait_quiet() {
-    local pid=$1 t=0 a b
+    local pid=$1 t=0 quiet=0 a b
     a=$(run_ns "$pid")
-    while [ "$t" -lt "$2" ]; do
+    while [ "$t" -lt "$2" ] && [ "$quiet" -lt 3 ]; do
         sleep 1
         t=$((t + 1))
         b=$(run_ns "$pid")
-        [ $((b - a)) -lt 1000000 ] && break
+        if [ $((b - a)) -lt 1000000 ]; then quiet=$((quiet + 1)); else quiet=0; fi
         a=$b
     done
     echo "$t"
