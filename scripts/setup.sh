@@ -17,6 +17,10 @@ packages=(
     dpkg-dev file desktop-file-utils appstream lintian
     # the accessibility test: a session bus, the AT-SPI registry and a reader of its tree
     dbus at-spi2-core python3-pyatspi
+    # ... restore and maximize from the soak run, the text of a box read off the screen
+    wmctrl tesseract-ocr tesseract-ocr-eng
+    # the checked builds: clang with ASan, UBSan, LSan and libFuzzer; llvm-cov and the symbolizer
+    clang libclang-rt-14-dev llvm
     # the start-up bench: the X server's damage reports
     libxdamage-dev
 )

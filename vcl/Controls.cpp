@@ -109,7 +109,9 @@ void TControl::SetBounds(int left, int top, int width, int height)
 {
     width = geometry::atLeast(width, constraints_.MinWidth);
     height = geometry::atLeast(height, constraints_.MinHeight);
-    const geometry::Rect r{left, top, width, height};
+    // Code may ask for any int; what no screen can show is held at the edge of what one can,
+    // so the sums below and in the alignment stay inside int.
+    const geometry::Rect r = geometry::withinExtent({left, top, width, height});
     if (r == bounds_)
         return;
     const bool sizeChanged = r.width != bounds_.width || r.height != bounds_.height;
@@ -120,8 +122,9 @@ void TControl::SetBounds(int left, int top, int width, int height)
         RequestParentAlign();
 }
 
-void TControl::PlaceAligned(const geometry::Rect& r)
+void TControl::PlaceAligned(const geometry::Rect& aligned)
 {
+    const geometry::Rect r = geometry::withinExtent(aligned);
     if (r == bounds_)
         return;
     const bool sizeChanged = r.width != bounds_.width || r.height != bounds_.height;
@@ -283,7 +286,8 @@ void TControl::BoundsChanged(bool)
     if (!w || !parent_)
         return;
     const int off = geometry::clientOffset(parent_->Frame());
-    w->setGeometry(bounds_.left + off, bounds_.top + off, std::max(0, bounds_.width), std::max(0, bounds_.height));
+    w->setGeometry(bounds_.left + off, bounds_.top + off, std::clamp(bounds_.width, 0, geometry::kMaxShownSide),
+                   std::clamp(bounds_.height, 0, geometry::kMaxShownSide));
     ClipToParent();
 }
 

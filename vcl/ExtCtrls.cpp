@@ -629,8 +629,10 @@ void describeExtCtrls(ClassTable& table)
     });
     describe<TImage>(table, {
         custom("Picture", [](TComponent* c, const QJsonValue& v, Context& cx) {
+            // readResource names its place itself; only the decoder's message needs it added.
+            const std::string bytes = readResource(v, cx);
             try {
-                as<TImage>(c)->LoadPicture(readResource(v, cx), qt::us(v.toString()));
+                as<TImage>(c)->LoadPicture(bytes, qt::us(v.toString()));
             } catch (const Exception& e) {
                 cx.fail(e.Message());
             }

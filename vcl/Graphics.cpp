@@ -4,11 +4,15 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vcl {
 
@@ -49,23 +53,51 @@ std::uint16_t u16(const QByteArray& b, qsizetype at)
     throw Exception(file + ": not a valid Windows bitmap (" + why + ")");
 }
 
+// Reads a whole regular file of at most maxBytes. The name is opened without waiting (a pipe or a
+// device swapped in under it would otherwise block here) and then judged by what was opened, not
+// by what the name pointed at a moment before; only the size the opened file has is read.
+QByteArray readRegularFile(const String& fileName, long long maxBytes)
+{
+    const QByteArray name = QFile::encodeName(qt::qs(fileName));
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            throw Exception(fileName + ": the file does not exist");
+        throw Exception(fileName + ": the file cannot be read (" + std::strerror(err) + ")");
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw Exception(fileName + ": the file cannot be read (" + std::strerror(errno) + ")");
+    if (!S_ISREG(st.st_mode))
+        throw Exception(fileName + ": not a regular file");
+    if (st.st_size > maxBytes)
+        bad(fileName, "the file is too large");
+    QByteArray data(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw Exception(fileName + ": the file cannot be read (" + std::strerror(errno) + ")");
+        if (n == 0)
+            break;  // shortened since fstat: the headers below judge what there is
+        got += n;
+    }
+    data.truncate(got);
+    return data;
+}
+
 }  // namespace
 
 void TBitmap::LoadFromFile(const String& fileName)
 {
-    QFile f(qt::qs(fileName));
-    if (!f.exists())
-        throw Exception(fileName + ": the file does not exist");
-    // A folder, a pipe or a device under a bitmap's name: opening a pipe would wait for a writer.
-    if (!QFileInfo(f).isFile())
-        throw Exception(fileName + ": not a regular file");
-    if (f.size() > kMaxFileBytes)
-        bad(fileName, "the file is too large");
-    if (!f.open(QIODevice::ReadOnly))
-        throw Exception(fileName + ": the file cannot be read (" + qt::us(f.errorString()) + ")");
-    const QByteArray data = f.read(kMaxFileBytes + 1);
-    if (data.size() > kMaxFileBytes)
-        bad(fileName, "the file is too large");
+    const QByteArray data = readRegularFile(fileName, kMaxFileBytes);
 
     // Check the headers before any decoder allocates: a hostile size or a short file stops here.
     const qsizetype n = data.size();

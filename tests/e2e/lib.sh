@@ -31,14 +31,15 @@ e2e_cleanup() {
     if [ "${E2E_KEEP:-0}" != 1 ] && [ -n "${WORK:-}" ] && [ ! -e "$WORK/.keep" ]; then rm -rf "$WORK"; fi
 }
 
-# Starts Xvfb on a free display and openbox on it; makes $WORK, a copy of kit/ to run in, with a
-# stand-in desktop opener first on PATH that records each request in $WORK/opened.log.
+# Starts Xvfb on a display it picks itself (-displayfd) and openbox on it; makes $WORK (under
+# $TMPDIR), a copy of kit/ to run in, with a private HOME and a stand-in desktop opener first on
+# PATH that records each request in $WORK/opened.log.
 e2e_setup() {
-    WORK=$(mktemp -d /tmp/e2e.XXXXXX)
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
     trap e2e_cleanup EXIT
     trap 'exit 1' TERM
     cp -r "$E2E_SRC/kit/." "$WORK/"
-    mkdir -p "$WORK/bin" "$WORK/runtime"
+    mkdir -p "$WORK/bin" "$WORK/runtime" "$WORK/home"
     chmod 700 "$WORK/runtime"
     cat > "$WORK/bin/xdg-open" <<OPENER
 #!/bin/sh
@@ -46,25 +47,34 @@ printf '%s\n' "\$*" >> "$WORK/opened.log"
 OPENER
     chmod +x "$WORK/bin/xdg-open"
     export PATH="$WORK/bin:$PATH"
+    # Whatever a desktop application started from here writes (recent files, recovery data) stays in $WORK.
+    export HOME="$WORK/home"
     export XDG_RUNTIME_DIR="$WORK/runtime"
+    export XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WORK/home/.local/share" XDG_CACHE_HOME="$WORK/home/.cache"
     unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
     export QT_QPA_PLATFORM=xcb
-    local n
-    for n in $(seq 101 160); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 "$E2E_SCREEN" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        local i
-        for i in $(seq 1 50); do
-            xdpyinfo >/dev/null 2>&1 && break
-            sleep 0.1
-        done
-        if xdpyinfo >/dev/null 2>&1; then break; fi
+    # The server writes the number of the display it took to fd 3 once it listens.
+    Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local i n=""
+    for i in $(seq 1 100); do
+        n=$(head -n 1 "$WORK/display" 2>/dev/null)
+        [ -n "$n" ] && break
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ -z "$n" ]; then
         kill "$XVFB_PID" 2>/dev/null
         XVFB_PID=""
+        cat "$WORK/xvfb.log" >&2
+        e2e_fail "no X server could start"
+    fi
+    export DISPLAY=":$n"
+    for i in $(seq 1 50); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
     done
-    [ -n "$XVFB_PID" ] || e2e_fail "no X server could start"
+    xdpyinfo >/dev/null 2>&1 || e2e_fail "the X server on $DISPLAY does not answer"
     openbox >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
     sleep 0.5
@@ -156,6 +166,44 @@ e2e_answer_box() {
     xdotool key Return
     sleep 0.3
     e2e_wait_gone "$1" 5
+}
+
+# True when window $1 is a dialog (a message box or another modal box), by its window type.
+e2e_is_dialog() {
+    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG
+}
+
+# Prints the ids of the visible dialogs titled exactly $1 (all visible dialogs when $1 is empty).
+e2e_dialogs() {
+    local id pattern='.*'
+    [ -n "${1:-}" ] && pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$"
+    for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
+        e2e_is_dialog "$id" && echo "$id"
+    done
+}
+
+# Prints the id of the first visible dialog titled exactly $1, waiting up to $2 seconds.
+e2e_wait_dialog() {
+    local title=$1 timeout=${2:-10} t=0 id
+    while [ "$t" -lt $((timeout * 10)) ]; do
+        id=$(e2e_dialogs "$title" | head -n 1)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+        t=$((t + 1))
+    done
+    e2e_fail "no dialog \"$title\" within ${timeout}s"
+}
+
+# Prints the text that message box $1 shows, read off the screen (tesseract), on one line.
+e2e_box_text() {
+    local f
+    f=$(mktemp "$WORK/box.XXXXXX")
+    import -window "$1" "$f.png" 2>/dev/null || { rm -f "$f"; return 1; }
+    # Scaled up and grey: the OCR reads a 9 pt interface font far better at three times its size.
+    convert "$f.png" -colorspace Gray -resize 300% "$f-big.png"
+    tesseract "$f-big.png" - --psm 6 2>/dev/null | tr '\n' ' ' | tr -s ' '
+    echo
+    rm -f "$f" "$f.png" "$f-big.png"
 }
 
 # From the title window to the lesson window titled $1, pressing "ОК" and then the next buttons.

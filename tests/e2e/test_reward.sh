@@ -48,8 +48,19 @@ sleep 0.5
 tick_cards "$quiz2" 49 4 2 0:0 1:0 0:1 2:1
 answer_right "$quiz2"
 
-reward=$(e2e_wait_window "Form11" 10)
-e2e_window_exists "Could not load or display bitmap" && e2e_fail "a talent bitmap did not load"
+# A talent that fails to load gives a plain box captioned with the program's name before the
+# window is displayed: wait for the window, failing on any such box on the way.
+app=$(basename "$E2E_BIN")
+t=0 reward=""
+while [ "$t" -lt 100 ] && [ -z "$reward" ]; do
+    box=$(e2e_dialogs "$app" | head -n 1)
+    [ -z "$box" ] || e2e_fail "a box before the reward window: $(e2e_box_text "$box")"
+    reward=$(xdotool search --onlyvisible --name '^Form11$' 2>/dev/null | head -n 1)
+    sleep 0.1
+    t=$((t + 1))
+done
+[ -n "$reward" ] || e2e_fail "no reward window within 10s"
+[ -z "$(e2e_dialogs)" ] || e2e_fail "a box stands beside the reward window"
 # At most about seven seconds on this screen; nothing moves afterwards.
 sleep 8
 e2e_shot "$WORK/reward.png"

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vcl;
 
@@ -106,6 +107,8 @@ private Q_SLOTS:
         QTest::newRow("pipe") << QStringLiteral("pipe");
         QTest::newRow("link to /dev/zero") << QStringLiteral("device");
         QTest::newRow("100 MB file") << QStringLiteral("huge");
+        QTest::newRow("link to itself") << QStringLiteral("loop");
+        QTest::newRow("unreadable") << QStringLiteral("unreadable");
     }
 
     void notAFile()
@@ -125,6 +128,13 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("BM");
             QVERIFY(f.resize(100LL * 1024 * 1024));  // sparse: nothing is written
+        } else if (kind == u"loop") {
+            QCOMPARE(symlink(QFile::encodeName(name).constData(), QFile::encodeName(name).constData()), 0);
+        } else if (kind == u"unreadable") {
+            if (geteuid() == 0)
+                QSKIP("running as root, which reads any file");
+            QVERIFY(QFile::copy(bitmapsDir() + QStringLiteral("/valid-24-bit-bottom-up.bmp"), name));
+            QCOMPARE(chmod(QFile::encodeName(name).constData(), 0), 0);
         }
         TBitmap bmp;
         QElapsedTimer t;

@@ -122,6 +122,8 @@ private Q_SLOTS:
         QVERIFY2(!message.isEmpty(), "the definition was accepted");
         for (const QString& m : mentions)
             QVERIFY2(message.contains(m), qPrintable(message));
+        // The place is named once, not again by each layer the failure passed.
+        QVERIFY2(message.count(u"(%1.json)"_s.arg(definition)) == 1, qPrintable(message));
         // Nothing is left behind of the window that failed.
         QCOMPARE(Application->ComponentCount(), 0);
     }

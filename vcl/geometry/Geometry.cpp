@@ -22,6 +22,12 @@ Rect alignArea(Size client, const Frame& frame)
     return {inset, inset, std::max(0, client.width - 2 * inset), std::max(0, client.height - 2 * inset)};
 }
 
+Rect withinExtent(Rect r)
+{
+    auto clamp = [](int v) { return std::clamp(v, -kMaxExtent, kMaxExtent); };
+    return {clamp(r.left), clamp(r.top), clamp(r.width), clamp(r.height)};
+}
+
 int atLeast(int value, int minimum)
 {
     return minimum > 0 && value < minimum ? minimum : value;

@@ -43,6 +43,16 @@ struct Frame {
 
 constexpr int kSingleBorder = 2;
 
+// The largest position or size a window system can show (Qt's limit for a widget's size).
+// Bounds are held within plus or minus this, so a position plus a size, or a difference of two
+// positions, never leaves the range of int.
+constexpr int kMaxExtent = 16777215;
+// The largest side a control's widget gets: more than any screen shows (an 8K screen is 7680
+// wide). A larger widget would only cost memory when painted (a style may buffer its whole face).
+constexpr int kMaxShownSide = 8192;
+// The rectangle with each of its four numbers saturated to [-kMaxExtent, kMaxExtent].
+Rect withinExtent(Rect r);
+
 // Client size of a control with this frame: the outer size less the single border on both sides.
 Size clientSize(Size outer, const Frame& frame);
 // Offset of the client area inside the outer rectangle.

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Fuzzes the window-definition loader and the talent-bitmap path with libFuzzer (clang, ASan+UBSan).
+#
+#   scripts/fuzz.sh --regression [RUNS]   each target over its seeds plus RUNS new inputs (default
+#                                         2000), fixed random seed: the check scripts/test.sh runs
+#   scripts/fuzz.sh --time SECONDS        each target for SECONDS, growing build-fuzz/corpus/
+#   scripts/fuzz.sh --coverage            line coverage of vcl/Loader.cpp and vcl/Graphics.cpp
+#                                         reached by the seeds and the grown corpus (llvm-cov)
+# Further arguments name the targets (definition, bitmap); default both. A finding stops the
+# target and leaves its input as build-fuzz/<target>-crash-* (or leak-*, timeout-*, oom-*).
+# FUZZ_BUILD_DIR puts the build and the grown corpus elsewhere (default build-fuzz).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+mode=${1:---regression}
+shift || true
+arg=""
+case "$mode" in
+    --regression) arg=${1:-2000}; [[ "$arg" =~ ^[0-9]+$ ]] && shift || arg=2000 ;;
+    --time) arg=${1:?seconds}; shift ;;
+    --coverage) ;;
+    *) echo "usage: $0 --regression [RUNS] | --time SECONDS | --coverage [definition] [bitmap]" >&2; exit 2 ;;
+esac
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(definition bitmap)
+jobs=${JOBS:-2}
+
+# Seeds: the lesson's own definitions and the broken ones of the fixtures; the fixture bitmaps and
+# the fuzzer's own small bitmaps of the other header kinds and compressions.
+seeds() {
+    local target=$1 out=$2
+    rm -rf "$out"
+    mkdir -p "$out"
+    if [ "$target" = definition ]; then
+        cp "$top"/shell/*.json "$top"/slides/*.json "$top"/quiz/*.json "$top"/reward/*.json \
+           "$top"/tests/fixtures/definitions/*.json "$top"/tests/fixtures/quiz/*.json \
+           "$top"/fuzz/corpus/definition/*.json "$out"/ 2>/dev/null || true
+    else
+        cp "$top"/tests/fixtures/bitmaps/*.bmp "$top"/fuzz/corpus/bitmap/*.bmp "$out"/
+        # The 4096 x 4096 run-length bombs decode 64 MiB each time: the hostile-talent tests take
+        # them; as seeds every mutation of them would cost that again.
+        rm -f "$out"/*-4096x4096.bmp
+    fi
+}
+
+options() {
+    local target=$1
+    echo -timeout=10 -rss_limit_mb=2560 -malloc_limit_mb=1024 -print_final_stats=1
+    if [ "$target" = definition ]; then
+        echo -dict="$top/fuzz/definition.dict" -max_len=20000
+    else
+        echo -max_len=8192
+    fi
+}
+
+export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$top/tests/sanitizers/lsan.supp:print_suppressions=0"
+
+if [ "$mode" = --coverage ]; then
+    cov="$top/build-cov"
+    CXX=clang++ cmake -S "$top" -B "$cov" -DCMAKE_BUILD_TYPE=Debug -DPRITCHI_COVERAGE=ON -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$cov" -j "$jobs" --target definition_fuzzer bitmap_fuzzer >/dev/null
+    for t in "${targets[@]}"; do
+        seeds "$t" "$cov/seeds-$t"
+        dirs=("$cov/seeds-$t")
+        fb=${FUZZ_BUILD_DIR:-$top/build-fuzz}
+        [ -d "$fb/corpus/$t" ] && dirs+=("$fb/corpus/$t")
+        rm -f "$cov/$t".profraw
+        LLVM_PROFILE_FILE="$cov/$t.profraw" "$cov/fuzz/${t}_fuzzer" "${dirs[@]}" 2>/dev/null | tail -n 1
+        llvm-profdata merge -sparse "$cov/$t.profraw" -o "$cov/$t.profdata"
+        echo "== $t: line coverage"
+        llvm-cov report "$cov/fuzz/${t}_fuzzer" -instr-profile="$cov/$t.profdata" \
+            "$top/vcl/Loader.cpp" "$top/vcl/Graphics.cpp"
+    done
+    exit 0
+fi
+
+build=${FUZZ_BUILD_DIR:-$top/build-fuzz}
+CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRITCHI_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target definition_fuzzer bitmap_fuzzer >/dev/null
+
+status=0
+for t in "${targets[@]}"; do
+    bin="$build/fuzz/${t}_fuzzer"
+    seeds "$t" "$build/seeds-$t"
+    log="$build/$t.log"
+    # shellcheck disable=SC2046
+    if [ "$mode" = --regression ]; then
+        # A fresh corpus each time and a fixed seed: the same inputs on every machine.
+        rm -rf "$build/regression-$t"
+        mkdir -p "$build/regression-$t"
+        set +e
+        (cd "$build" && "$bin" $(options "$t") -seed=1 -runs="$arg" -artifact_prefix="$build/$t-" \
+            "$build/regression-$t" "$build/seeds-$t") >"$log" 2>&1
+        rc=$?
+        set -e
+    else
+        mkdir -p "$build/corpus/$t"
+        set +e
+        (cd "$build" && "$bin" $(options "$t") -max_total_time="$arg" -artifact_prefix="$build/$t-" \
+            "$build/corpus/$t" "$build/seeds-$t") >"$log" 2>&1
+        rc=$?
+        set -e
+    fi
+    execs=$(awk '/stat::number_of_executed_units/ { print $2 }' "$log")
+    speed=$(awk '/stat::average_exec_per_sec/ { print $2 }' "$log")
+    rss=$(awk '/stat::peak_rss_mb/ { print $2 }' "$log")
+    if [ "$rc" -eq 0 ]; then
+        echo "fuzz $t: ${execs:-?} runs without a finding (${speed:-?}/s, peak RSS ${rss:-?} MB)"
+    else
+        echo "fuzz $t: FINDING after ${execs:-?} runs (log: $log)" >&2
+        grep -E "ERROR|SUMMARY|runtime error|Test unit written" "$log" | head -n 10 >&2
+        status=1
+    fi
+done
+exit "$status"
