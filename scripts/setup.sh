@@ -23,6 +23,8 @@ packages=(
     wmctrl tesseract-ocr tesseract-ocr-eng
     # the checked builds: clang with ASan, UBSan, LSan and libFuzzer; llvm-cov and the symbolizer
     clang libclang-rt-14-dev llvm
+    # the start-up bench: the X server's damage reports
+    libxdamage-dev
 )
 
 missing=()

@@ -3,13 +3,21 @@
 # with a minute of the soak run; then the same suite built by clang under AddressSanitizer,
 # UndefinedBehaviorSanitizer and LeakSanitizer; then both fuzz targets over their seeds and a fixed
 # number of new inputs.
-# Warnings are errors in the main build, and the benchmarks are built too.
+# Warnings are errors in the main build, and the benchmarks are built too; they run once after the
+# main build's tests and print their figures, judging nothing.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-2}
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh" -DPRITCHI_WERROR=ON -DPRITCHI_BENCHMARKS=ON
 ctest --test-dir "$top/build" --output-on-failure -j 2 --timeout 600
+
+# Benchmarks: their figures printed, never judged; each starts and stops its own X server.
+echo "== benchmarks (ratios against the plain-Qt yardstick in the same run; load average: $(cut -d' ' -f1-3 /proc/loadavg))"
+"$top/bench/startup.sh" "$top/build/pritchi" "$top" "$top/build/bench/plain_lesson" "$top/build/bench/startup_bench" 7 ||
+    echo "== the start-up bench could not run: no figures from it (not a test failure)"
+"$top/bench/walk_memory.sh" "$top/build/pritchi" "$top" "$top/build/bench/plain_lesson" ||
+    echo "== the walk-memory bench could not run: no figures from it (not a test failure)"
 
 CXX=clang++ cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRITCHI_SANITIZE=ON
 cmake --build "$top/build-asan" -j "$jobs"
