@@ -14,9 +14,9 @@ ctest --test-dir "$top/build" --output-on-failure -j 2 --timeout 600
 
 # Benchmarks: their figures printed, never judged; each starts and stops its own X server.
 echo "== benchmarks (ratios against the plain-Qt yardstick in the same run; load average: $(cut -d' ' -f1-3 /proc/loadavg))"
-"$top/bench/startup.sh" "$top/build/pritchi" "$top" "$top/build/bench/plain_lesson" "$top/build/bench/startup_bench" 7 ||
+timeout 300 "$top/bench/startup.sh" "$top/build/pritchi" "$top" "$top/build/bench/plain_lesson" "$top/build/bench/startup_bench" 7 ||
     echo "== the start-up bench could not run: no figures from it (not a test failure)"
-"$top/bench/walk_memory.sh" "$top/build/pritchi" "$top" "$top/build/bench/plain_lesson" ||
+timeout 300 "$top/bench/walk_memory.sh" "$top/build/pritchi" "$top" "$top/build/bench/plain_lesson" ||
     echo "== the walk-memory bench could not run: no figures from it (not a test failure)"
 
 CXX=clang++ cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRITCHI_SANITIZE=ON
