@@ -291,24 +291,6 @@ private Q_SLOTS:
     void titleWindowHasNoFrameKeys() { QVERIFY(!Form1->KeyPreview()); }
 };
 
-int main(int argc, char** argv)
-{
-    // A 1280 x 800 screen, as in the classroom.
-    QTemporaryDir dir;
-    const QString config = dir.filePath(u"screen.json"_s);
-    {
-        QFile f(config);
-        if (!f.open(QIODevice::WriteOnly))
-            return 2;
-        f.write(R"({"screens": [{"name": "classroom", "x": 0, "y": 0, "width": 1280, "height": 800,
-                    "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})");
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    TApplication application(argc, argv);
-    CreateLessonWindows();
-    KeyboardTest tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+VCL_CLASSROOM_TEST_MAIN(KeyboardTest)
 
 #include "KeyboardTest.moc"

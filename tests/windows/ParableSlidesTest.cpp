@@ -633,24 +633,6 @@ void ParableSlidesTest::talentsNextButtonSetsQuestions()
     }
 }
 
-int main(int argc, char** argv)
-{
-    // A 1280 x 800 screen, as in the classroom, so that the maximized rules meet the lesson's figures.
-    QTemporaryDir dir;
-    const QString config = dir.filePath(u"screen.json"_s);
-    {
-        QFile f(config);
-        if (!f.open(QIODevice::WriteOnly))
-            return 2;
-        f.write(R"({"screens": [{"name": "classroom", "x": 0, "y": 0, "width": 1280, "height": 800,
-                    "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})");
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    TApplication application(argc, argv);
-    CreateLessonWindows();
-    ParableSlidesTest tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+VCL_CLASSROOM_TEST_MAIN(ParableSlidesTest)
 
 #include "ParableSlidesTest.moc"

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 MessageBoxProbe::MessageBoxProbe() { timer_ = startTimer(5); }
 MessageBoxProbe::~MessageBoxProbe() { killTimer(timer_); }
@@ -39,5 +40,18 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+    return true;
+}
+
+bool useClassroomScreen(const QString& dir)
+{
+    const QString config = dir + QStringLiteral("/screen.json");
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(R"({"screens": [{"name": "classroom", "x": 0, "y": 0, "width": 1280, "height": 800,
+                "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     return true;
 }

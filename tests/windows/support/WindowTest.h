@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -42,6 +43,24 @@ QWidget* widgetOf(const vcl::TControl* c);
 
 // Processes events until the condition holds or the time runs out.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Points the offscreen platform at a 1280 x 800 screen at 96 dpi, as in the classroom, through a
+// configuration file in `dir`; before the application object is made. False if it cannot be written.
+bool useClassroomScreen(const QString& dir);
+
+// A test binary's main on the classroom screen, with the lesson's windows created.
+#define VCL_CLASSROOM_TEST_MAIN(TestClass)                                        \
+    int main(int argc, char** argv)                                               \
+    {                                                                             \
+        QTemporaryDir dir;                                                        \
+        if (!useClassroomScreen(dir.path()))                                      \
+            return 2;                                                             \
+        vcl::TApplication application(argc, argv);                               \
+        CreateLessonWindows();                                                    \
+        TestClass tc;                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                \
+        return QTest::qExec(&tc, argc, argv);                                     \
+    }
 
 // A test binary's main: the application object first (it owns Qt's), then the test object.
 #define VCL_WINDOW_TEST_MAIN(TestClass, setUp)                                    \
