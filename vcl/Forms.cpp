@@ -463,6 +463,7 @@ void TForm::Show()
             w->move(restored.left, restored.top);
         }
         w->resize(std::max(1, first.width - margins.width), std::max(1, first.height - margins.height));
+        firstClient_ = {w->width(), w->height()};
     }
     const int savedW = bounds_.width, savedH = bounds_.height;
     bounds_.width = outer.width;
@@ -512,6 +513,19 @@ void TForm::Display()
     else
         w->show();
     BringToFront();
+    if (!shownOnce_ && windowState_ == wsMaximized && !fullScreen_) {
+        // On its way to the maximized size the window may first be configured at the size it was
+        // created with; its children are already aligned for the maximized size, and a pass
+        // through the other would move what is anchored by rounding. Skip that one size until the
+        // maximized one arrives (or a second has passed, should the window manager not maximize).
+        awaitingMaximize_ = true;
+        QTimer::singleShot(1000, w, [this] {
+            if (awaitingMaximize_) {
+                awaitingMaximize_ = false;
+                WindowResized();
+            }
+        });
+    }
     if (!shownOnce_) {
         shownOnce_ = true;
         if (windowState_ == wsNormal)
@@ -661,6 +675,11 @@ void TForm::WindowResized()
     if (!fullScreen_)
         seenMargins()[borderStyle_] = margins;
     ApplyMinimumSize(margins);
+    if (awaitingMaximize_) {
+        if (geometry::Size{w->width(), w->height()} == firstClient_)
+            return;
+        awaitingMaximize_ = false;
+    }
     const geometry::Size client{FromWindow(w->width()), FromWindow(w->height())};
     if (client == alignedClient_)
         return;

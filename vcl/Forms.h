@@ -157,6 +157,8 @@ private:
     TPosition position_ = TPosition::poDesigned;
     bool scaled_ = true;
     bool shownOnce_ = false;
+    bool awaitingMaximize_ = false;
+    geometry::Size firstClient_;  // the window's size as first created, in its own pixels
     bool frameSettled_ = false;
     bool settling_ = false;
     bool keyPreview_ = false;
