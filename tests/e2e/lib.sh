@@ -262,7 +262,8 @@ e2e_walk_to() {
 e2e_wait_exit() {
     local t=0
     while kill -0 "$APP_PID" 2>/dev/null; do
-        [ "$t" -gt $(( ${1:-10} * 10 )) ] && e2e_fail "the program did not end"
+        # Under the sanitizers the exit (with its leak check) takes longer: never less than 30 s.
+        [ "$t" -gt $(( (${1:-10} < 30 ? 30 : ${1:-10}) * 10 )) ] && e2e_fail "the program did not end"
         sleep 0.1
         t=$((t + 1))
     done
