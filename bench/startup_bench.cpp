@@ -424,6 +424,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "startup_bench: a program never completed its title screen\n");
         return 1;
     }
+    // For profiling on one's own machine only: the figures to report are the ratios below.
+    if (std::getenv("STARTUP_BENCH_MS"))
+        std::fprintf(stderr, "medians: lesson %.1f ms, plain decoding %.1f ms, plain decoding nothing %.1f ms\n",
+                     median(lessonMs), median(decodeMs), median(nothingMs));
     const double td = median(lessonMs) / median(decodeMs);
     const double tn = median(lessonMs) / median(nothingMs);
     std::printf("title screen complete (first window maximized with its picture, the title window at %dx%d in "

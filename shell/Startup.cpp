@@ -36,19 +36,39 @@ TForm* AsForm(TForm9* form) { return form; }
 TForm* AsForm(TForm10* form) { return form; }
 TForm* AsForm(TForm11* form) { return form; }
 
-void CreateLessonWindows()
+namespace {
+
+// The title window and the first lesson window behind it: the first screen.
+void CreateFirstScreen()
 {
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
-    Application->CreateForm(Form8);
-    Application->CreateForm(Form9);
-    Application->CreateForm(Form10);
-    Application->CreateForm(Form11);
+}
+
+// Every window after them, each a step of its own.
+std::vector<std::function<void()>> LaterWindows()
+{
+    return {[] { Application->CreateForm(Form3); }, [] { Application->CreateForm(Form4); },
+            [] { Application->CreateForm(Form5); }, [] { Application->CreateForm(Form6); },
+            [] { Application->CreateForm(Form7); }, [] { Application->CreateForm(Form8); },
+            [] { Application->CreateForm(Form9); }, [] { Application->CreateForm(Form10); },
+            [] { Application->CreateForm(Form11); }};
+}
+
+}  // namespace
+
+void CreateLessonWindows()
+{
+    CreateFirstScreen();
+    for (const auto& step : LaterWindows())
+        step();
+}
+
+void StartLessonWindows()
+{
+    CreateFirstScreen();
+    // A pupil reaches them only from the first screen: they are built once it is up.
+    Application->RunAfterFirstScreen(LaterWindows());
 }
 
 void RunGuarded(const std::function<void()>& steps)
@@ -66,7 +86,7 @@ int RunLesson(int argc, char** argv, double scale)
     TApplication application(argc, argv);
     RunGuarded([] {
         Application->Initialize();
-        CreateLessonWindows();
+        StartLessonWindows();
         Application->Run();
     });
     return 0;

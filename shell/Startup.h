@@ -5,6 +5,9 @@
 
 // Creates the eleven windows, Form1 first: the first one created is the main window.
 void CreateLessonWindows();
+// The same for a run: the title window and the first lesson window now, the other nine handed to
+// the application to build once those two are on the screen (before any input reaches them).
+void StartLessonWindows();
 // The start-up's guarded block: an exception of the framework's kind that escapes the steps is
 // shown in the exception dialog, and the run goes on to its end.
 void RunGuarded(const std::function<void()>& steps);

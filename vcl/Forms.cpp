@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <deque>
 #include <map>
 
 namespace vcl {
@@ -91,9 +92,31 @@ void learnFrameBeforeMap(qt::FormWindow* w, TFormBorderStyle style)
 {
     if (w->displayed || seenMargins().count(style))
         return;
-    if (const auto m = qt::frameExtentsBeforeMap(w)) {
+    if (const auto m = qt::frameExtentsBeforeMap(w->windowFlags())) {
         seenMargins()[style] = {m->left() + m->right(), m->top() + m->bottom()};
         frameOffsets()[style] = {m->left(), m->top()};
+    }
+}
+
+// What may reach a handler: the work left after the first screen is done before it is delivered.
+bool reachesHandlers(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::DragEnter:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -101,8 +124,122 @@ void learnFrameBeforeMap(qt::FormWindow* w, TFormBorderStyle style)
 
 // ---- TApplication -------------------------------------------------------------------------
 
+// The steps that wait for the first screen. They start once every window on the screen has been
+// exposed (and so painted) and the window manager has had a moment to settle them, one step per
+// pass of the event loop so that the screen's own events come between; they start in any case
+// after a second.
+namespace {
+
+class FirstScreenWork : public QObject {
+public:
+    explicit FirstScreenWork(TApplication* app) : app_(app)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { next(); });
+    }
+
+    std::deque<std::function<void()>> steps;
+
+    void watch()
+    {
+        if (steps.empty() || watching_)
+            return;
+        watching_ = true;
+        qApp->installEventFilter(this);
+        timer_.start(kCeilingMs);
+        QTimer::singleShot(0, this, [this] { checkExposed(); });
+    }
+
+    void finish()
+    {
+        while (!steps.empty() && !app_->Terminated())
+            next();
+        stop();
+    }
+
+    void stop()
+    {
+        steps.clear();
+        timer_.stop();
+        if (watching_) {
+            qApp->removeEventFilter(this);
+            watching_ = false;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (reachesHandlers(e->type()) && !running_)
+            finish();
+        else if (e->type() == QEvent::Expose && !started_)
+            QTimer::singleShot(0, this, [this] { checkExposed(); });  // once the exposure is painted
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    static constexpr int kSettleMs = 150;   // a window manager's maximize and frame after the map
+    static constexpr int kCeilingMs = 1000;
+
+    void checkExposed()
+    {
+        if (started_)
+            return;
+        bool shown = false;
+        for (TForm* f : app_->Forms()) {
+            const QWidget* w = f->Widget();
+            if (!w->isVisible())
+                continue;
+            if (!(w->windowHandle() && w->windowHandle()->isExposed()))
+                return;
+            shown = true;
+        }
+        if (!shown)
+            return;
+        started_ = true;
+        timer_.start(kSettleMs);
+    }
+
+    void next()
+    {
+        started_ = true;
+        if (steps.empty() || running_) {
+            if (steps.empty())
+                stop();
+            return;
+        }
+        std::function<void()> step = std::move(steps.front());
+        steps.pop_front();
+        running_ = true;
+        try {
+            step();
+        } catch (const std::exception& e) {
+            // The lesson cannot go on without the window it failed to build.
+            running_ = false;
+            stop();
+            app_->ShowException(e);
+            app_->Terminate();
+            return;
+        }
+        running_ = false;
+        if (steps.empty())
+            stop();
+        else
+            timer_.start(0);
+    }
+
+    TApplication* app_;
+    QTimer timer_;
+    bool watching_ = false;
+    bool started_ = false;
+    bool running_ = false;
+};
+
+}  // namespace
+
 struct TApplication::Impl {
     std::unique_ptr<QApplication> app;
+    std::unique_ptr<FirstScreenWork> later;
 };
 
 void TApplication::SetScaleFactor(double factor) { scaleFactor() = factor; }
@@ -142,6 +279,7 @@ TApplication::~TApplication()
 {
     // The windows go with the application object, before Qt itself.
     qt::stopPictureDecoding();
+    qt::forgetFrameQuestions();
     DestroyComponents();
     forms_.clear();
     if (Application == this)
@@ -165,9 +303,28 @@ void TApplication::Run()
     QApplication::exec();
 }
 
+void TApplication::RunAfterFirstScreen(std::vector<std::function<void()>> steps)
+{
+    if (!d_->later)
+        d_->later = std::make_unique<FirstScreenWork>(this);
+    for (auto& s : steps)
+        d_->later->steps.push_back(std::move(s));
+    d_->later->watch();
+}
+
+void TApplication::FinishAfterFirstScreen()
+{
+    if (d_->later)
+        d_->later->finish();
+}
+
+bool TApplication::FirstScreenWorkPending() const { return d_->later && !d_->later->steps.empty(); }
+
 void TApplication::Terminate()
 {
     terminated_ = true;
+    if (d_->later)
+        d_->later->stop();
     QCoreApplication::exit(0);
 }
 
@@ -380,6 +537,8 @@ void TForm::ApplyFrameToWindow()
         break;
     }
     w->setWindowFlags(flags);
+    // Asked now, answered while the rest of the lesson is built: its first show need not wait.
+    qt::askFrameExtents(flags);
 }
 
 void TForm::SetCaption(const String& c)

@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 
+#include <functional>
 #include <map>
 #include <variant>
 
@@ -186,6 +187,15 @@ public:
     }
     // Shows the main form, then processes events until Terminate.
     void Run();
+    // Work the first screen need not wait for (the windows a pupil reaches later): the steps run
+    // in order, one per pass of the event loop, from a moment after the windows Run showed are
+    // first on the screen; whatever is left runs at once before any key, click or close reaches
+    // a window, so no handler finds its work undone. A step that throws is shown and ends the
+    // application.
+    void RunAfterFirstScreen(std::vector<std::function<void()>> steps);
+    // Runs every step still waiting, now.
+    void FinishAfterFirstScreen();
+    bool FirstScreenWorkPending() const;
     void Terminate();
     bool Terminated() const { return terminated_; }
     TForm* MainForm() const { return mainForm_; }

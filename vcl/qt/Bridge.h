@@ -29,9 +29,13 @@ TShiftState shiftState(Qt::KeyboardModifiers m, Qt::MouseButtons b);
 // Turns the pixels of one colour fully transparent.
 QImage withTransparentColor(const QImage& image, QRgb transparent);
 
-// The frame the window manager will give a window not yet mapped, if the platform can tell; asks
-// the window manager and waits briefly for its answer.
-std::optional<QMargins> frameExtentsBeforeMap(QWidget* window);
+// The frame the window manager gives a window of these flags, asked before any such window is
+// mapped: askFrameExtents sends the question and returns; frameExtentsBeforeMap waits briefly for
+// the answer (asking first if nobody has). Nothing where the platform cannot tell.
+void askFrameExtents(Qt::WindowFlags flags);
+std::optional<QMargins> frameExtentsBeforeMap(Qt::WindowFlags flags);
+// Drops the stand-ins of questions still open: before Qt itself goes.
+void forgetFrameQuestions();
 
 // Ends the background decoding of pictures: before Qt itself goes.
 void stopPictureDecoding();

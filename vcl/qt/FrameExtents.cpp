@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <thread>
 
 #ifdef VCL_HAVE_XCB
@@ -64,30 +66,66 @@ std::optional<QMargins> readExtents(xcb_connection_t* c, xcb_window_t w, xcb_ato
 }  // namespace
 #endif
 
-std::optional<QMargins> frameExtentsBeforeMap(QWidget* window)
+#ifdef VCL_HAVE_XCB
+namespace {
+
+// One question per kind of window (its flags), asked on a stand-in of that kind that is never
+// mapped: the window manager may answer with a configure event of the window asked about, which
+// must not reach the real window after it has been given its size.
+struct Question {
+    std::unique_ptr<QWidget> standIn;
+    xcb_window_t window = 0;
+    std::chrono::steady_clock::time_point asked;
+    std::optional<QMargins> answer;
+    bool settled = false;
+};
+
+std::map<int, Question>& questions()
+{
+    static std::map<int, Question> q;
+    return q;
+}
+
+// A window manager that was asked once and did not answer is not asked again.
+bool unanswered = false;
+
+xcb_connection_t* x11Connection()
+{
+    if (unanswered || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t extentsAtom(xcb_connection_t* c)
+{
+    static const xcb_atom_t a = atom(c, "_NET_FRAME_EXTENTS");
+    return a;
+}
+
+}  // namespace
+#endif
+
+void askFrameExtents(Qt::WindowFlags flags)
 {
 #ifdef VCL_HAVE_XCB
-    // A window manager that was asked once and did not answer is not asked again.
-    static bool unanswered = false;
-    if (unanswered || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return std::nullopt;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c)
-        return std::nullopt;
-    // The native window, with its type and decoration hints: what the frame is estimated from.
-    const auto win = static_cast<xcb_window_t>(window->winId());
+    xcb_connection_t* c = x11Connection();
+    if (!c || questions().count(flags.toInt()))
+        return;
+    auto standIn = std::make_unique<QWidget>();
+    standIn->setWindowFlags(flags);
+    const auto win = static_cast<xcb_window_t>(standIn->winId());
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, win), nullptr);
     if (!tree)
-        return std::nullopt;
+        return;
     const xcb_window_t root = tree->root;
     std::free(tree);
     static const xcb_atom_t supported = atom(c, "_NET_SUPPORTED");
     static const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    static const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    if (!supports(c, root, supported, request)) {
+    static const bool answers = supports(c, root, supported, request);
+    if (!answers) {
         unanswered = true;
-        return std::nullopt;
+        return;
     }
     xcb_client_message_event_t ev{};
     ev.response_type = XCB_CLIENT_MESSAGE;
@@ -97,19 +135,50 @@ std::optional<QMargins> frameExtentsBeforeMap(QWidget* window)
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&ev));
     xcb_flush(c);
-    // The window manager answers in its own time, usually within a millisecond; each read is a
-    // round trip, so the first one already finds an answer that came at once.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    Question& q = questions()[flags.toInt()];
+    q.standIn = std::move(standIn);
+    q.window = win;
+    q.asked = std::chrono::steady_clock::now();
+#else
+    (void)flags;
+#endif
+}
+
+void forgetFrameQuestions()
+{
+#ifdef VCL_HAVE_XCB
+    questions().clear();
+#endif
+}
+
+std::optional<QMargins> frameExtentsBeforeMap(Qt::WindowFlags flags)
+{
+#ifdef VCL_HAVE_XCB
+    askFrameExtents(flags);
+    xcb_connection_t* c = x11Connection();
+    const auto it = questions().find(flags.toInt());
+    if (it == questions().end())
+        return std::nullopt;
+    Question& q = it->second;
+    if (q.settled || !c)
+        return q.answer;
+    // Asked when the window was made, the answer is usually there by now; each read is a round
+    // trip, so the first one already finds an answer that came at once.
+    const auto deadline = q.asked + std::chrono::milliseconds(200);
     do {
-        if (auto m = readExtents(c, win, extents))
-            return m;
+        if ((q.answer = readExtents(c, q.window, extentsAtom(c))))
+            break;
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     } while (std::chrono::steady_clock::now() < deadline);
-    unanswered = true;
+    q.settled = true;
+    q.standIn.reset();
+    if (!q.answer)
+        unanswered = true;
+    return q.answer;
 #else
-    (void)window;
-#endif
+    (void)flags;
     return std::nullopt;
+#endif
 }
 
 }  // namespace vcl::qt
