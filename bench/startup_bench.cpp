@@ -187,7 +187,7 @@ long long cpuNs(pid_t pid)
 // noted; the plain program sizes its card's client area once. picture: the first window counts
 // only once its picture is on screen (the plain program decoding nothing paints a fill).
 Run runOnce(Display* d, int damageBase, const char* binary, const char* arg, const char* dir, bool lesson,
-            bool picture, double idleSeconds)
+            bool picture, double idleSeconds, double settleSeconds = 0.7)
 {
     const Window root = DefaultRootWindow(d);
     const int screenW = DisplayWidth(d, DefaultScreen(d)), screenH = DisplayHeight(d, DefaultScreen(d));
@@ -335,7 +335,7 @@ Run runOnce(Display* d, int damageBase, const char* binary, const char* arg, con
     r.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     usleep(300 * 1000);  // so that the peak includes what follows the first display
     if (idleSeconds > 0) {
-        usleep(700 * 1000);  // past the last frame settle and the pictures' decoding
+        usleep(useconds_t(settleSeconds * 1e6));  // past the frame settle, the pictures' decoding
         const long before = cpuTicks(pid);
         const long long beforeNs = cpuNs(pid);
         usleep(useconds_t(idleSeconds * 1e6));
@@ -419,6 +419,8 @@ int main(int argc, char** argv)
     }
     const Run idle = runOnce(d, damageBase, lesson, nullptr, kit, true, true, 2.0);
     const Run plainIdle = runOnce(d, damageBase, plain, "--decode", kit, false, true, 2.0);
+    // The reward window plays its pass once, hidden, in the first seconds: after it, nothing runs.
+    const Run laterIdle = runOnce(d, damageBase, lesson, nullptr, kit, true, true, 2.0, 7.5);
     XCloseDisplay(d);
     if (lessonMs.empty() || decodeMs.empty() || nothingMs.empty()) {
         std::fprintf(stderr, "startup_bench: a program never completed its title screen\n");
@@ -438,12 +440,15 @@ int main(int argc, char** argv)
     std::printf("  title window on screen at another size: %d of %d starts\n", wrongSizes, rounds);
     if (incomplete)
         std::printf("  runs left out (not complete within 10 s): %d\n", incomplete);
-    std::printf("  idle CPU on the title screen over 2 s: %.2f %% (%ld clock ticks of %ld ms; %.2f ms run by the "
-                "scheduler's count, %.3f %%)\n",
+    std::printf("  idle CPU on the title screen over 2 s, 1 s after it is complete (the reward window's hidden "
+                "pass ticking): %.2f %% (%ld clock ticks of %ld ms; %.2f ms run by the scheduler's count, %.3f %%)\n",
                 idle.idleCpuPercent, idle.idleTicks, 1000 / sysconf(_SC_CLK_TCK), idle.idleRunMs,
                 idle.idleRunMs / 20.0);
     std::printf("  the same for plain Qt decoding 10 JPEGs: %.2f %% (%ld ticks; %.2f ms, %.3f %%)\n",
                 plainIdle.idleCpuPercent, plainIdle.idleTicks, plainIdle.idleRunMs, plainIdle.idleRunMs / 20.0);
+    std::printf("  the lesson once the reward window's hidden pass is over (from 7.5 s): %.2f %% (%ld ticks; %.2f ms, "
+                "%.3f %%)\n",
+                laterIdle.idleCpuPercent, laterIdle.idleTicks, laterIdle.idleRunMs, laterIdle.idleRunMs / 20.0);
     std::printf("  peak memory at the title screen: lesson / plain Qt decoding 10 JPEGs = %.2f\n",
                 median(lessonKb) / median(decodeKb));
     return 0;

@@ -35,6 +35,7 @@ e2e_wait_window "Притчи в рисунках" 15 >/dev/null
 e2e_wait_window "Компьютерный урок" 15 >/dev/null
 wait_quiet "$PLAIN_PID" 10 >/dev/null
 plain_kb=$(hwm_kb "$PLAIN_PID")
+[ -n "${WALK_MEMORY_DETAIL:-}" ] && grep -E '^(VmHWM|VmRSS|RssAnon|RssFile|RssShmem)' "/proc/$PLAIN_PID/status" >&2
 kill "$PLAIN_PID"
 wait "$PLAIN_PID" 2>/dev/null
 e2e_wait_gone "Компьютерный урок" 5
@@ -70,6 +71,9 @@ e2e_answer_box Warning 10
 wait_front "Form11"
 pass_s=$(wait_quiet "$APP_PID" 60)
 lesson_kb=$(hwm_kb "$APP_PID")
+# For profiling on one's own machine only: what the lesson's memory is made of at the end.
+[ -n "${WALK_MEMORY_DETAIL:-}" ] && grep -E '^(Rss|Anonymous|Shared|Private)' "/proc/$APP_PID/smaps_rollup" >&2 &&
+    grep -E '^(VmHWM|VmRSS|RssAnon|RssFile|RssShmem)' "/proc/$APP_PID/status" >&2
 a=$(ticks "$APP_PID")
 na=$(run_ns "$APP_PID")
 sleep 2

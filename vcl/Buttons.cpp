@@ -117,7 +117,8 @@ void describeButtons(ClassTable& table)
 {
     describe<TSpeedButton>(table, {
         custom("Glyph", [](TComponent* c, const QJsonValue& v, Context& cx) {
-            as<TSpeedButton>(c)->LoadGlyph(readResource(v, cx), c->Name() + ".Glyph");
+            const QByteArray b = readResource(v, cx).bytes;
+            as<TSpeedButton>(c)->LoadGlyph(std::string(b.constData(), static_cast<size_t>(b.size())), c->Name() + ".Glyph");
         }),
         prop("NumGlyphs", &TSpeedButton::SetNumGlyphs, intIn(1, 4)),
         prop("Flat", &TSpeedButton::SetFlat, toBool),

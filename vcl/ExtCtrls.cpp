@@ -276,6 +276,8 @@ QThreadPool& decoders()
 
 // Set once the pool has been stopped: a picture whose job was dropped is decoded where it is used.
 bool decodingStopped = false;
+// Scaling ahead pays where a paint waits for it: the first screen's.
+bool scaleAhead = true;
 
 QImage decodeJpeg(QByteArray bytes)
 {
@@ -298,6 +300,34 @@ QByteArray formatOf(const QByteArray& b)
     return {};
 }
 
+// A picture scaled once from its own pixels to the device pixels it is stretched over, filtered as a
+// paint that draws it straight from its pixels is: a copy made ahead and a repaint look the same.
+QImage scaledOnce(const QImage& picture, QSize device)
+{
+    QImage out(device, QImage::Format_RGB32);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(), device), picture);
+    return out;
+}
+
+// Whether a sibling stacked above, shown and opaque, covers the whole widget: it is never painted.
+bool coveredBySibling(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    if (!parent)
+        return false;
+    const QObjectList& siblings = parent->children();  // bottom to top
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i > 0 && i < siblings.size(); ++i) {
+        const auto* s = qobject_cast<const QWidget*>(siblings[i]);
+        if (s && !s->isHidden() && !s->isWindow() &&
+            (s->testAttribute(Qt::WA_OpaquePaintEvent) || s->autoFillBackground()) &&
+            s->geometry().contains(w->geometry()))
+            return true;
+    }
+    return false;
+}
+
 // The device pixels a widget covers: what a stretched picture is scaled to.
 QSize deviceSize(const QWidget* w)
 {
@@ -311,6 +341,8 @@ namespace qt {
 
 // Drops what is still queued and waits for the picture at hand: nothing decodes after this, and a
 // picture whose decoding was dropped is decoded on first use instead.
+void firstScreenShown() { scaleAhead = false; }
+
 void stopPictureDecoding()
 {
     decodingStopped = true;
@@ -320,14 +352,15 @@ void stopPictureDecoding()
 
 }  // namespace qt
 
-// One decoded copy of each picture; a scaled copy only while a stretched control is shown at a
-// size other than the picture's.
+// One decoded copy of each picture; a scaled copy only from a stretched control's show to its first
+// paint, where the size differs from the picture's.
 struct TImage::Impl {
     QImage picture;      // the picture as decoded or drawn
     bool bitmap = false; // a bitmap picture may be drawn on and drawn transparently
     QImage keyed;        // a transparent bitmap: the picture with its transparent colour cleared
     QImage scaled;       // the picture at the device pixels of its stretched control
-    QByteArray encoded;  // a JPEG not decoded yet
+    QByteArray encoded;  // a JPEG as loaded, kept to decode again
+    bool encodedInPlace = false;  // the bytes lie in the program, not in a copy of ours
     QSize encodedSize;
 
     // A decoding (and scaling) on the worker; the first use waits for it.
@@ -337,7 +370,7 @@ struct TImage::Impl {
     };
     QFuture<Prepared> job;
 
-    bool pending() const { return !encoded.isEmpty(); }
+    bool pending() const { return picture.isNull() && !encoded.isEmpty(); }
     const QImage& drawable() const { return keyed.isNull() ? picture : keyed; }
 
     void prepare(QSize scaleTo)
@@ -346,7 +379,7 @@ struct TImage::Impl {
             Prepared r;
             r.picture = decoded.isNull() ? decodeJpeg(bytes) : decoded;
             if (scaleTo.isValid() && r.picture.size() != scaleTo)
-                r.scaled = r.picture.scaled(scaleTo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                r.scaled = scaledOnce(r.picture, scaleTo);
             return r;
         });
     }
@@ -368,9 +401,8 @@ struct TImage::Impl {
             }
             job = {};
         }
-        if (picture.isNull() && pending())
+        if (pending())
             picture = decodeJpeg(encoded);
-        encoded.clear();
         return picture;
     }
 };
@@ -427,7 +459,25 @@ TColor TImage::PicturePixel(int x, int y) const
 
 void TImage::LoadPicture(const std::string& bytes, const String& what)
 {
-    QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    LoadPictureBytes(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), false, what);
+}
+
+void TImage::LoadPictureInPlace(const char* bytes, size_t size, const String& what)
+{
+    LoadPictureBytes(QByteArray::fromRawData(bytes, static_cast<qsizetype>(size)), true, what);
+}
+
+void TImage::ReleaseDecoded()
+{
+    Impl& d = *p_;
+    if (d.encoded.isEmpty() || d.bitmap || d.job.isValid())
+        return;
+    d.picture = QImage();
+    d.scaled = QImage();
+}
+
+void TImage::LoadPictureBytes(QByteArray data, bool inPlace, const String& what)
+{
     const QByteArray format = formatOf(data);
     if (format.isEmpty())
         throw Exception(what + ": the picture does not decode (not a JPEG, bitmap or PNG picture)");
@@ -444,6 +494,7 @@ void TImage::LoadPicture(const std::string& bytes, const String& what)
             throw Exception(what + ": the picture does not decode (" + qt::us(why.isEmpty() ? reader.errorString() : why) + ")");
         p_->picture = QImage();
         p_->encoded = data;
+        p_->encodedInPlace = inPlace;
         p_->encodedSize = size;
         p_->bitmap = false;
     } else {
@@ -451,10 +502,18 @@ void TImage::LoadPicture(const std::string& bytes, const String& what)
         if (img.isNull())
             throw Exception(what + ": the picture does not decode (" + qt::us(reader.errorString()) + ")");
         p_->encoded.clear();
+        p_->encodedInPlace = false;
         p_->picture = img.convertToFormat(QImage::Format_RGB32);
         p_->bitmap = format == "bmp";
     }
     PictureChanged();
+}
+
+size_t TImage::HeldBytes() const
+{
+    const Impl& d = *p_;
+    return size_t(d.picture.sizeInBytes() + d.keyed.sizeInBytes() + d.scaled.sizeInBytes() +
+                  (d.encodedInPlace ? 0 : d.encoded.size()));
 }
 
 TCanvas* TImage::Canvas()
@@ -492,8 +551,9 @@ void TImage::PrepareToShow()
     if (d.job.isValid() || decodingStopped)
         return;
     const QSize dev = stretch_ ? deviceSize(Widget()) : QSize();
-    const bool scale = dev.width() > 0 && dev.height() > 0 && d.keyed.isNull() && d.scaled.size() != dev &&
-                       QSize(PictureWidth(), PictureHeight()) != dev;
+    // A picture hidden beneath another is decoded, ready to be uncovered, but not scaled ahead.
+    const bool scale = scaleAhead && dev.width() > 0 && dev.height() > 0 && d.keyed.isNull() && d.scaled.size() != dev &&
+                       QSize(PictureWidth(), PictureHeight()) != dev && !coveredBySibling(Widget());
     // A bitmap changes as it is drawn on: it is scaled where it is painted.
     if (d.pending() || (scale && !d.bitmap))
         d.prepare(scale ? dev : QSize());
@@ -514,6 +574,7 @@ void ImageWidget::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
     image_->ReleaseScaled();
+    image_->ReleaseDecoded();
 }
 
 void ImageWidget::paintEvent(QPaintEvent*)
@@ -527,11 +588,18 @@ void ImageWidget::paintEvent(QPaintEvent*)
     QPainter p(this);
     const qreal dpr = devicePixelRatioF();
     if (image_->Stretch()) {
-        // From the picture's own pixels straight to the device's, scaled once.
+        // From the picture's own pixels straight to the device's, scaled once. A copy scaled ahead
+        // serves the first paint only: the window keeps what was drawn, and a later paint (a new
+        // size, a part uncovered) scales from the picture again rather than holding a second copy.
         const QSize dev = deviceSize(this);
-        if (src.size() != dev && d.scaled.size() != dev)
-            d.scaled = src.scaled(dev, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        p.drawImage(QRectF(0, 0, dev.width() / dpr, dev.height() / dpr), src.size() == dev ? src : d.scaled);
+        const QRectF target(0, 0, dev.width() / dpr, dev.height() / dpr);
+        if (d.scaled.size() == dev && src.size() != dev)
+            p.drawImage(target, d.scaled);
+        else {
+            p.setRenderHint(QPainter::SmoothPixmapTransform, src.size() != dev);
+            p.drawImage(target, src);
+        }
+        d.scaled = QImage();  // drawn, or made for a size the control no longer has
         return;
     }
     // At its own size in the form's pixels: on a high-density screen a scaled form's picture is
@@ -643,9 +711,14 @@ void describeExtCtrls(ClassTable& table)
     describe<TImage>(table, {
         custom("Picture", [](TComponent* c, const QJsonValue& v, Context& cx) {
             // readResource names its place itself; only the decoder's message needs it added.
-            const std::string bytes = readResource(v, cx);
+            const ResourceBytes r = readResource(v, cx);
             try {
-                as<TImage>(c)->LoadPicture(bytes, qt::us(v.toString()));
+                if (r.compiledIn)
+                    as<TImage>(c)->LoadPictureInPlace(r.bytes.constData(), static_cast<size_t>(r.bytes.size()),
+                                                      qt::us(v.toString()));
+                else
+                    as<TImage>(c)->LoadPicture(std::string(r.bytes.constData(), static_cast<size_t>(r.bytes.size())),
+                                               qt::us(v.toString()));
             } catch (const Exception& e) {
                 cx.fail(e.Message());
             }

@@ -4,6 +4,8 @@
 #include "Controls.h"
 #include "Graphics.h"
 
+class QByteArray;
+
 namespace vcl {
 
 namespace qt {
@@ -66,8 +68,16 @@ public:
     TColor PicturePixel(int x, int y) const;
     // Loads a picture from encoded bytes; throws Exception if they do not decode.
     void LoadPicture(const std::string& bytes, const String& what);
+    // The same for bytes that outlive the control (compiled into the program): kept, not copied,
+    // so that a JPEG can be decoded again after its decoded copy has been let go.
+    void LoadPictureInPlace(const char* bytes, size_t size, const String& what);
+    // The decoded copy of a JPEG goes (and its scaled one): its window is hidden or covered and keeps
+    // what was drawn. The next paint or read decodes it again. Bitmaps, drawn on, always stay.
+    void ReleaseDecoded();
     // The drawing surface; the first use gives the image a white bitmap of its own size.
     TCanvas* Canvas();
+    // The bytes of pixels and encoded picture the control holds now, every copy counted.
+    size_t HeldBytes() const;
 
     struct Impl;
     Impl* Data() const { return p_.get(); }
@@ -80,6 +90,7 @@ private:
     // About to be shown at its laid-out size: its picture is decoded and scaled in the background.
     void PrepareToShow();
     void ReleaseScaled();
+    void LoadPictureBytes(QByteArray data, bool inPlace, const String& what);
     std::unique_ptr<Impl> p_;
     TCanvas canvas_{this};
     bool stretch_ = false;

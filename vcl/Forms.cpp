@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "ExtCtrls.h"
 #include "qt/Bridge.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@
 #include <QWindow>
 
 #include <deque>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
 
 namespace vcl {
@@ -79,6 +83,13 @@ std::map<TFormBorderStyle, geometry::Size>& seenMargins()
     return m;
 }
 
+// The same for maximized windows, which a window manager may frame otherwise.
+std::map<TFormBorderStyle, geometry::Size>& seenMaximizedMargins()
+{
+    static std::map<TFormBorderStyle, geometry::Size> m;
+    return m;
+}
+
 // Where the client area starts inside the frame, per border style, as the window manager told.
 std::map<TFormBorderStyle, QPoint>& frameOffsets()
 {
@@ -88,14 +99,18 @@ std::map<TFormBorderStyle, QPoint>& frameOffsets()
 
 // A window never framed yet: the window manager is asked which frame it will give this border style,
 // once per style, so that the first size and place given to the window are already the right ones.
-void learnFrameBeforeMap(qt::FormWindow* w, TFormBorderStyle style)
+void learnFrameBeforeMap(qt::FormWindow* w, TFormBorderStyle style, bool maximized)
 {
-    if (w->displayed || seenMargins().count(style))
+    if (w->displayed)
         return;
-    if (const auto m = qt::frameExtentsBeforeMap(w->windowFlags())) {
-        seenMargins()[style] = {m->left() + m->right(), m->top() + m->bottom()};
-        frameOffsets()[style] = {m->left(), m->top()};
-    }
+    if (!seenMargins().count(style))
+        if (const auto m = qt::frameExtentsBeforeMap(w->windowFlags(), false)) {
+            seenMargins()[style] = {m->left() + m->right(), m->top() + m->bottom()};
+            frameOffsets()[style] = {m->left(), m->top()};
+        }
+    if (maximized && !seenMaximizedMargins().count(style))
+        if (const auto m = qt::frameExtentsBeforeMap(w->windowFlags(), true))
+            seenMaximizedMargins()[style] = {m->left() + m->right(), m->top() + m->bottom()};
 }
 
 // What may reach a handler: the work left after the first screen is done before it is delivered.
@@ -197,6 +212,7 @@ private:
         if (!shown)
             return;
         started_ = true;
+        qt::firstScreenShown();
         timer_.start(kSettleMs);
     }
 
@@ -246,6 +262,12 @@ void TApplication::SetScaleFactor(double factor) { scaleFactor() = factor; }
 
 TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), d_(std::make_unique<Impl>())
 {
+#ifdef __GLIBC__
+    // Pictures come and go by the megabyte. Left to itself glibc raises its threshold for mapping
+    // a block of its own to the size of the last one freed, and from then on keeps freed pictures
+    // in the heap, counted against the lesson; a fixed threshold gives each back when it goes.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     if (const double f = scaleFactor(); f > 0) {
         // Exactly this factor: the desktop's own (its dpi, its per-screen factors) is left out.
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -537,8 +559,15 @@ void TForm::ApplyFrameToWindow()
         break;
     }
     w->setWindowFlags(flags);
-    // Asked now, answered while the rest of the lesson is built: its first show need not wait.
-    qt::askFrameExtents(flags);
+}
+
+void TForm::AskFrame() const
+{
+    // Asked as the form is made, answered while the rest of the lesson is built: its first show
+    // need not wait. A maximized window first appears at its restored size: both are asked.
+    qt::askFrameExtents(Widget()->windowFlags(), false);
+    if (windowState_ == wsMaximized)
+        qt::askFrameExtents(Widget()->windowFlags(), true);
 }
 
 void TForm::SetCaption(const String& c)
@@ -596,8 +625,13 @@ void TForm::Show()
     }
     fullScreen_ = full;
     // Final size first, so that OnShow already reads it.
-    learnFrameBeforeMap(w, borderStyle_);
+    learnFrameBeforeMap(w, borderStyle_, !full && windowState_ == wsMaximized);
     const geometry::Size margins = full ? geometry::Size{} : FrameMargins();
+    // What the window is aligned for: the frame it will have at the size it is shown at.
+    geometry::Size shownMargins = margins;
+    if (!full && windowState_ == wsMaximized && !w->displayed)
+        if (const auto it = seenMaximizedMargins().find(borderStyle_); it != seenMaximizedMargins().end())
+            shownMargins = it->second;
     geometry::Size outer;
     if (full || windowState_ == wsMaximized) {
         QScreen* s = QGuiApplication::primaryScreen();
@@ -631,8 +665,8 @@ void TForm::Show()
     if (OnShow)
         qt::dispatch([this] { OnShow(this); });
 
-    alignedClient_ = {FromWindow(std::max(0, ToWindow(outer.width) - margins.width)),
-                      FromWindow(std::max(0, ToWindow(outer.height) - margins.height))};
+    alignedClient_ = {FromWindow(std::max(0, ToWindow(outer.width) - shownMargins.width)),
+                      FromWindow(std::max(0, ToWindow(outer.height) - shownMargins.height))};
     Realign();
     if (OnResize)
         qt::dispatch([this] { OnResize(this); });
@@ -698,11 +732,31 @@ void TForm::Display()
     }
 }
 
+namespace {
+
+void releaseDecoded(TComponent* c)
+{
+    for (int i = 0; i < c->ComponentCount(); ++i) {
+        if (auto* image = dynamic_cast<TImage*>(c->Components(i)))
+            image->ReleaseDecoded();
+        releaseDecoded(c->Components(i));
+    }
+}
+
+}  // namespace
+
 void TForm::BringToFront()
 {
     qt::FormWindow* w = window(this);
     wantedActive() = w;
     w->raise();
+    // A window that fills the screen covers every other: theirs keep what they drew, and their
+    // decoded pictures go until a paint needs them again.
+    if (windowState_ == wsMaximized || fullScreen_)
+        if (Application)
+            for (TForm* f : Application->Forms())
+                if (f != this)
+                    releaseDecoded(f);
     // Activating a window that is not mapped yet would be deferred by Qt to its own first map;
     // the window does it itself when it first appears (FormWindow::exposed).
     if (w->windowHandle() && w->windowHandle()->isExposed()) {
@@ -831,8 +885,10 @@ void TForm::WindowResized()
         return;
     const geometry::Size margins = FrameMargins();
     // Full screen has no frame: it tells nothing of the frame a window gets otherwise.
-    if (!fullScreen_)
+    if (!fullScreen_ && !w->isMaximized())
         seenMargins()[borderStyle_] = margins;
+    else if (!fullScreen_)
+        seenMaximizedMargins()[borderStyle_] = margins;
     ApplyMinimumSize(margins);
     if (awaitingMaximize_) {
         if (geometry::Size{w->width(), w->height()} == firstClient_)

@@ -134,6 +134,8 @@ protected:
 private:
     friend class TApplication;
     void ApplyFrameToWindow();
+    // Asks the window manager, ahead, for the frame this form's window will get.
+    void AskFrame() const;
     geometry::Size FrameMargins() const;
     // The restored outer rectangle in Qt's logical pixels.
     geometry::Rect RestoredRect() const;

@@ -6,6 +6,7 @@
 #include "qt/Definition.h"
 
 #include <QFile>
+#include <QResource>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -122,16 +123,22 @@ TFont toFont(const QJsonValue& v, TFont font, Context& cx)
 }
 
 // Reads a file of the definition set (a picture, a glyph) by its path inside the set.
-std::string readResource(const QJsonValue& v, Context& cx)
+ResourceBytes readResource(const QJsonValue& v, Context& cx)
 {
     const String rel = toStr(v, cx);
     if (rel.empty() || rel.find("..") != String::npos || rel.front() == '/')
         cx.fail("\"" + rel + "\" is not a path inside the definition set");
-    QFile f(qt::qs(TApplication::DefinitionRoot() + "/" + rel));
+    const QString path = qt::qs(TApplication::DefinitionRoot() + "/" + rel);
+    if (path.startsWith(u':')) {
+        const QResource r(path);
+        if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression && r.data())
+            return {QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()), static_cast<qsizetype>(r.size())),
+                    true};
+    }
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         cx.fail("\"" + rel + "\" cannot be read");
-    const QByteArray b = f.readAll();
-    return std::string(b.constData(), static_cast<size_t>(b.size()));
+    return {f.readAll(), false};
 }
 
 }  // namespace definition
@@ -381,6 +388,7 @@ void TForm::LoadDefinition(const char* definition, std::vector<MemberBinding> me
     applyProperties(this, table.at(QStringLiteral("#TForm")), root, cx);
     if (designedClient_.width <= 0 && designedClient_.height <= 0)
         designedClient_ = {std::max(0, bounds_.width - 8), std::max(0, bounds_.height - 34)};
+    AskFrame();
 
     const QJsonValue strings = root.value(u"strings");
     if (!strings.isUndefined()) {

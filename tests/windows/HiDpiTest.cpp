@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QWindow>
 
 namespace {
@@ -18,6 +19,16 @@ QImage resourcePicture(const QString& path, const char* format)
 {
     QImageReader reader(path, format);
     return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+// Smoothly filtered from `from` to `size` in one step.
+QImage scaledOnce(const QImage& from, QSize size)
+{
+    QImage out(size, QImage::Format_RGB32);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(), size), from);
+    return out;
 }
 
 // Channels that differ by more than the tolerance, counted over two equal-sized images.
@@ -42,6 +53,7 @@ private Q_SLOTS:
     void initTestCase();
     void pictureFromSourcePixels();
     void glyphByWholePixels();
+    void oneCopyOnceDrawn();
 
 private:
     qreal dpr = 1;
@@ -67,11 +79,10 @@ void HiDpiTest::pictureFromSourcePixels()
     const QImage source = resourcePicture(u":/lesson/assets/pictures/symbols.jpg"_qs, "jpeg");
     QCOMPARE(source.size(), QSize(586, 445));
     // The picture's 586 x 445 pixels scaled once, straight to the device pixels.
-    const QImage once = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage once = scaledOnce(source, device);
     QCOMPARE(differing(shot, once, 2), 0);
     // What this must not be: scaled to the logical size, then enlarged to the device's.
-    const QImage twice = source.scaled(image->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage twice = scaledOnce(scaledOnce(source, image->size()), device);
     QVERIFY(differing(shot, twice, 2) > device.width() * device.height() / 10);
 }
 
@@ -93,6 +104,25 @@ void HiDpiTest::glyphByWholePixels()
     QCOMPARE(red.width(), qRound(16 * dpr));
     QVERIFY(red.height() >= 1 && red.height() <= qCeil(dpr));
     QCOMPARE(n, red.width() * red.height());
+}
+
+// Once the window has drawn its picture it holds the decoded picture alone: the copy scaled ahead
+// for the first paint goes, and a paint at a new size scales from the picture without keeping one.
+void HiDpiTest::oneCopyOnceDrawn()
+{
+    const size_t decoded = size_t(586) * 445 * 4;
+    QVERIFY(waitFor([] { return Form2->Image1->HeldBytes() == size_t(586) * 445 * 4; }));
+    QWidget* window = widgetOf(Form2);
+    QWidget* image = widgetOf(Form2->Image1);
+    const int before = image->width();
+    window->showNormal();  // the restored size
+    QVERIFY(waitFor([&] { return image->width() != before; }));
+    const QImage shot = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize device(qRound(image->width() * dpr), qRound(image->height() * dpr));
+    QCOMPARE(shot.size(), device);
+    const QImage source = resourcePicture(u":/lesson/assets/pictures/symbols.jpg"_qs, "jpeg");
+    QCOMPARE(differing(shot, scaledOnce(source, device), 2), 0);
+    QCOMPARE(Form2->Image1->HeldBytes(), decoded);
 }
 
 VCL_WINDOW_TEST_MAIN(HiDpiTest, CreateLessonWindows())

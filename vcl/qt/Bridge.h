@@ -29,16 +29,19 @@ TShiftState shiftState(Qt::KeyboardModifiers m, Qt::MouseButtons b);
 // Turns the pixels of one colour fully transparent.
 QImage withTransparentColor(const QImage& image, QRgb transparent);
 
-// The frame the window manager gives a window of these flags, asked before any such window is
+// The frame the window manager gives a window of these flags (maximized or not), asked before any such window is
 // mapped: askFrameExtents sends the question and returns; frameExtentsBeforeMap waits briefly for
 // the answer (asking first if nobody has). Nothing where the platform cannot tell.
-void askFrameExtents(Qt::WindowFlags flags);
-std::optional<QMargins> frameExtentsBeforeMap(Qt::WindowFlags flags);
+void askFrameExtents(Qt::WindowFlags flags, bool maximized);
+std::optional<QMargins> frameExtentsBeforeMap(Qt::WindowFlags flags, bool maximized);
 // Drops the stand-ins of questions still open: before Qt itself goes.
 void forgetFrameQuestions();
 
 // Ends the background decoding of pictures: before Qt itself goes.
 void stopPictureDecoding();
+// The first screen is up: from now on a stretched picture is scaled where it is painted, not
+// ahead on the worker, so that no window holds a second copy of a picture even for a moment.
+void firstScreenShown();
 
 // The application's style: the base style with the keyboard focus outlined in a dark ring.
 void installFocusOutline(QStyle* base);

@@ -69,7 +69,13 @@ String toStr(const QJsonValue& v, Context& cx);
 TColor toColor(const QJsonValue& v, Context& cx);
 TFont toFont(const QJsonValue& v, TFont font, Context& cx);
 // Reads a file of the definition set (a picture, a glyph) by its path inside the set.
-std::string readResource(const QJsonValue& v, Context& cx);
+// The bytes of a file of the definition set. Compiled into the program and stored as they are,
+// they are not copied: the bytes point into the program (`compiledIn`).
+struct ResourceBytes {
+    QByteArray bytes;
+    bool compiledIn = false;
+};
+ResourceBytes readResource(const QJsonValue& v, Context& cx);
 
 // An integer within [lo, hi].
 inline auto intIn(int lo, int hi)

@@ -86,6 +86,8 @@ std::map<int, Question>& questions()
     return q;
 }
 
+int key(Qt::WindowFlags flags, bool maximized) { return flags.toInt() * 2 + (maximized ? 1 : 0); }
+
 // A window manager that was asked once and did not answer is not asked again.
 bool unanswered = false;
 
@@ -106,11 +108,11 @@ xcb_atom_t extentsAtom(xcb_connection_t* c)
 }  // namespace
 #endif
 
-void askFrameExtents(Qt::WindowFlags flags)
+void askFrameExtents(Qt::WindowFlags flags, bool maximized)
 {
 #ifdef VCL_HAVE_XCB
     xcb_connection_t* c = x11Connection();
-    if (!c || questions().count(flags.toInt()))
+    if (!c || questions().count(key(flags, maximized)))
         return;
     auto standIn = std::make_unique<QWidget>();
     standIn->setWindowFlags(flags);
@@ -127,6 +129,13 @@ void askFrameExtents(Qt::WindowFlags flags)
         unanswered = true;
         return;
     }
+    if (maximized) {
+        // Some window managers frame a maximized window otherwise (no side borders, say): the
+        // stand-in says it will be maximized, as the real window does before it is mapped.
+        static const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+        const xcb_atom_t both[] = {atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, state, XCB_ATOM_ATOM, 32, 2, both);
+    }
     xcb_client_message_event_t ev{};
     ev.response_type = XCB_CLIENT_MESSAGE;
     ev.format = 32;
@@ -135,12 +144,13 @@ void askFrameExtents(Qt::WindowFlags flags)
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&ev));
     xcb_flush(c);
-    Question& q = questions()[flags.toInt()];
+    Question& q = questions()[key(flags, maximized)];
     q.standIn = std::move(standIn);
     q.window = win;
     q.asked = std::chrono::steady_clock::now();
 #else
     (void)flags;
+    (void)maximized;
 #endif
 }
 
@@ -151,12 +161,12 @@ void forgetFrameQuestions()
 #endif
 }
 
-std::optional<QMargins> frameExtentsBeforeMap(Qt::WindowFlags flags)
+std::optional<QMargins> frameExtentsBeforeMap(Qt::WindowFlags flags, bool maximized)
 {
 #ifdef VCL_HAVE_XCB
-    askFrameExtents(flags);
+    askFrameExtents(flags, maximized);
     xcb_connection_t* c = x11Connection();
-    const auto it = questions().find(flags.toInt());
+    const auto it = questions().find(key(flags, maximized));
     if (it == questions().end())
         return std::nullopt;
     Question& q = it->second;
@@ -177,6 +187,7 @@ std::optional<QMargins> frameExtentsBeforeMap(Qt::WindowFlags flags)
     return q.answer;
 #else
     (void)flags;
+    (void)maximized;
     return std::nullopt;
 #endif
 }
