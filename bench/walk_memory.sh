@@ -35,7 +35,8 @@ e2e_wait_window "Притчи в рисунках" 15 >/dev/null
 e2e_wait_window "Компьютерный урок" 15 >/dev/null
 wait_quiet "$PLAIN_PID" 10 >/dev/null
 plain_kb=$(hwm_kb "$PLAIN_PID")
-[ -n "${WALK_MEMORY_DETAIL:-}" ] && grep -E '^(VmHWM|VmRSS|RssAnon|RssFile|RssShmem)' "/proc/$PLAIN_PID/status" >&2
+[ -n "${WALK_MEMORY_DETAIL:-}" ] && grep -E '^(VmHWM|VmRSS|RssAnon|RssFile|RssShmem)' "/proc/$PLAIN_PID/status" >&2 &&
+    awk '/^[0-9a-f]+-/ { f = $6 } /^Rss:/ { r[f] += $2 } END { for (k in r) if (r[k] > 0) print r[k], k }' "/proc/$PLAIN_PID/smaps" | sort -n > "${TMPDIR:-/tmp}/walk-plain-maps.txt"
 kill "$PLAIN_PID"
 wait "$PLAIN_PID" 2>/dev/null
 e2e_wait_gone "Компьютерный урок" 5
@@ -73,7 +74,8 @@ pass_s=$(wait_quiet "$APP_PID" 60)
 lesson_kb=$(hwm_kb "$APP_PID")
 # For profiling on one's own machine only: what the lesson's memory is made of at the end.
 [ -n "${WALK_MEMORY_DETAIL:-}" ] && grep -E '^(Rss|Anonymous|Shared|Private)' "/proc/$APP_PID/smaps_rollup" >&2 &&
-    grep -E '^(VmHWM|VmRSS|RssAnon|RssFile|RssShmem)' "/proc/$APP_PID/status" >&2
+    grep -E '^(VmHWM|VmRSS|RssAnon|RssFile|RssShmem)' "/proc/$APP_PID/status" >&2 &&
+    awk '/^[0-9a-f]+-/ { f = $6 } /^Rss:/ { r[f] += $2 } END { for (k in r) if (r[k] > 0) print r[k], k }' "/proc/$APP_PID/smaps" | sort -n > "${TMPDIR:-/tmp}/walk-lesson-maps.txt"
 a=$(ticks "$APP_PID")
 na=$(run_ns "$APP_PID")
 sleep 2

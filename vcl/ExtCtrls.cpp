@@ -352,16 +352,19 @@ void stopPictureDecoding()
 
 }  // namespace qt
 
-// One decoded copy of each picture; a scaled copy only from a stretched control's show to its first
-// paint, where the size differs from the picture's.
+// One copy of each picture at a time: decoded, or (a JPEG stretched and painted more than once at
+// one size) scaled to its control, the decoded copy then let go; none while hidden or covered.
 struct TImage::Impl {
     QImage picture;      // the picture as decoded or drawn
     bool bitmap = false; // a bitmap picture may be drawn on and drawn transparently
-    QImage keyed;        // a transparent bitmap: the picture with its transparent colour cleared
+    QImage keyed;        // a transparent bitmap: the picture with its transparent colour cleared,
+                         // held alone (the picture comes back from it where it is drawn on)
+    QRgb key = 0;        // the transparent colour the keyed copy cleared
     QImage scaled;       // the picture at the device pixels of its stretched control
     QByteArray encoded;  // a JPEG as loaded, kept to decode again
     bool encodedInPlace = false;  // the bytes lie in the program, not in a copy of ours
     QSize encodedSize;
+    QSize paintedAt;     // the device size of the last paint that scaled from the picture
 
     // A decoding (and scaling) on the worker; the first use waits for it.
     struct Prepared {
@@ -371,6 +374,21 @@ struct TImage::Impl {
     QFuture<Prepared> job;
 
     bool pending() const { return picture.isNull() && !encoded.isEmpty(); }
+    QSize size() const { return pending() ? encodedSize : !picture.isNull() ? picture.size() : keyed.size(); }
+
+    // A keyed bitmap's picture as it was drawn: the keyed copy with its transparent colour back.
+    void restorePicture()
+    {
+        if (!picture.isNull() || keyed.isNull())
+            return;
+        picture = QImage(keyed.size(), QImage::Format_RGB32);
+        for (int y = 0; y < keyed.height(); ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(keyed.constScanLine(y));
+            auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < keyed.width(); ++x)
+                out[x] = qAlpha(in[x]) == 0 ? key : (in[x] | 0xFF000000u);
+        }
+    }
     const QImage& drawable() const { return keyed.isNull() ? picture : keyed; }
 
     void prepare(QSize scaleTo)
@@ -384,8 +402,20 @@ struct TImage::Impl {
         });
     }
 
+    // A JPEG's decoded copy can go: its bytes are kept to decode it again.
+    bool redecodable() const { return !encoded.isEmpty() && !bitmap; }
+
     // Takes the worker's result, or decodes here when there is none.
     const QImage& image()
+    {
+        takeJob();
+        if (pending())
+            picture = decodeJpeg(encoded);
+        return picture;
+    }
+
+    // Takes what the worker made, if anything, without decoding here.
+    void takeJob()
     {
         if (job.isValid()) {
             // Cleared from the queue at the end, the job never ran: decode here instead.
@@ -401,9 +431,6 @@ struct TImage::Impl {
             }
             job = {};
         }
-        if (pending())
-            picture = decodeJpeg(encoded);
-        return picture;
     }
 };
 
@@ -445,12 +472,20 @@ void TImage::SetCenter(bool c)
     Widget()->update();
 }
 
-bool TImage::HasPicture() const { return p_->pending() || !p_->picture.isNull(); }
-int TImage::PictureWidth() const { return p_->pending() ? p_->encodedSize.width() : p_->picture.width(); }
-int TImage::PictureHeight() const { return p_->pending() ? p_->encodedSize.height() : p_->picture.height(); }
+bool TImage::HasPicture() const { return p_->pending() || !p_->picture.isNull() || !p_->keyed.isNull(); }
+int TImage::PictureWidth() const { return p_->size().width(); }
+int TImage::PictureHeight() const { return p_->size().height(); }
 
 TColor TImage::PicturePixel(int x, int y) const
 {
+    const Impl& d = *p_;
+    if (d.picture.isNull() && !d.keyed.isNull()) {
+        // Read off the keyed copy: a cleared pixel was the transparent colour.
+        if (!d.keyed.valid(x, y))
+            return clNone;
+        const QRgb p = d.keyed.pixel(x, y);
+        return qt::fromQColor(QColor(qAlpha(p) == 0 ? d.key : p));
+    }
     const QImage& img = p_->image();
     if (!img.valid(x, y))
         return clNone;
@@ -518,6 +553,7 @@ size_t TImage::HeldBytes() const
 
 TCanvas* TImage::Canvas()
 {
+    p_->restorePicture();
     if (p_->pending())
         throw Exception(Name() + ": only a bitmap picture can be drawn on");
     if (p_->picture.isNull()) {
@@ -534,11 +570,15 @@ TCanvas* TImage::Canvas()
 void TImage::PictureChanged()
 {
     Impl& d = *p_;
+    d.restorePicture();
     d.scaled = QImage();
     // The colour of the bottom-left pixel is not drawn.
-    d.keyed = transparent_ && d.bitmap && !d.picture.isNull()
-                  ? qt::withTransparentColor(d.picture, d.picture.pixel(0, d.picture.height() - 1))
-                  : QImage();
+    d.keyed = QImage();
+    if (transparent_ && d.bitmap && !d.picture.isNull()) {
+        d.key = d.picture.pixel(0, d.picture.height() - 1) | 0xFF000000u;
+        d.keyed = qt::withTransparentColor(d.picture, d.key);
+        d.picture = QImage();
+    }
     if (autoSize_ && Align() == alNone && HasPicture())
         SetBounds(Left(), Top(), PictureWidth(), PictureHeight());
     UpdateOpacity();
@@ -551,9 +591,12 @@ void TImage::PrepareToShow()
     if (d.job.isValid() || decodingStopped)
         return;
     const QSize dev = stretch_ ? deviceSize(Widget()) : QSize();
+    if (stretch_ && d.scaled.size() == dev && dev.isValid())
+        return;  // already at the size it is shown at
     // A picture hidden beneath another is decoded, ready to be uncovered, but not scaled ahead.
-    const bool scale = scaleAhead && dev.width() > 0 && dev.height() > 0 && d.keyed.isNull() && d.scaled.size() != dev &&
-                       QSize(PictureWidth(), PictureHeight()) != dev && !coveredBySibling(Widget());
+    const bool scale = scaleAhead && dev.width() > 0 && dev.height() > 0 && d.keyed.isNull() &&
+                       d.scaled.size() != dev && QSize(PictureWidth(), PictureHeight()) != dev &&
+                       !coveredBySibling(Widget());
     // A bitmap changes as it is drawn on: it is scaled where it is painted.
     if (d.pending() || (scale && !d.bitmap))
         d.prepare(scale ? dev : QSize());
@@ -580,28 +623,42 @@ void ImageWidget::hideEvent(QHideEvent* e)
 void ImageWidget::paintEvent(QPaintEvent*)
 {
     TImage::Impl& d = *image_->Data();
+    const qreal dpr = devicePixelRatioF();
+    if (image_->Stretch()) {
+        // From the picture's own pixels straight to the device's, scaled once. One copy at a time:
+        // the decoded picture, or (for a JPEG, which can be decoded again) the picture scaled to
+        // the control. A single paint at a size scales from the picture; a second one at the same
+        // size (the window repaints, under something that moves, say) keeps the scaled copy.
+        const QSize dev = deviceSize(this);
+        const QRectF target(0, 0, dev.width() / dpr, dev.height() / dpr);
+        d.takeJob();
+        if (!d.scaled.isNull() && d.scaled.size() != dev)
+            d.scaled = QImage();  // made for a size the control no longer has
+        QPainter p(this);
+        if (d.scaled.isNull()) {
+            d.image();
+            const QImage& src = d.drawable();
+            if (src.isNull())
+                return;
+            if (src.size() == dev || !d.keyed.isNull() || d.paintedAt != dev) {
+                d.paintedAt = dev;
+                p.setRenderHint(QPainter::SmoothPixmapTransform, src.size() != dev);
+                p.drawImage(target, src);
+                return;
+            }
+            d.scaled = scaledOnce(src, dev);
+        }
+        p.drawImage(target, d.scaled);
+        if (d.redecodable())
+            d.picture = QImage();
+        return;
+    }
     // Decoded here, or earlier by the worker or by a reader of its pixels.
     d.image();
     const QImage& src = d.drawable();
     if (src.isNull())
         return;
     QPainter p(this);
-    const qreal dpr = devicePixelRatioF();
-    if (image_->Stretch()) {
-        // From the picture's own pixels straight to the device's, scaled once. A copy scaled ahead
-        // serves the first paint only: the window keeps what was drawn, and a later paint (a new
-        // size, a part uncovered) scales from the picture again rather than holding a second copy.
-        const QSize dev = deviceSize(this);
-        const QRectF target(0, 0, dev.width() / dpr, dev.height() / dpr);
-        if (d.scaled.size() == dev && src.size() != dev)
-            p.drawImage(target, d.scaled);
-        else {
-            p.setRenderHint(QPainter::SmoothPixmapTransform, src.size() != dev);
-            p.drawImage(target, src);
-        }
-        d.scaled = QImage();  // drawn, or made for a size the control no longer has
-        return;
-    }
     // At its own size in the form's pixels: on a high-density screen a scaled form's picture is
     // spread over the device's pixels smoothly; a form that is not scaled draws it pixel for pixel.
     const double f = logicalPerPixel(image_);
@@ -620,6 +677,7 @@ void TCanvas::Draw(int x, int y, const TBitmap* bitmap)
     if (!bitmap || bitmap->Empty())
         return;
     TImage::Impl& d = *image_->Data();
+    d.restorePicture();
     QImage src = bitmap->Image();
     if (bitmap->Transparent()) {
         const TColor tc = ColorToRGB(bitmap->TransparentColor());

@@ -752,11 +752,15 @@ void TForm::BringToFront()
     w->raise();
     // A window that fills the screen covers every other: theirs keep what they drew, and their
     // decoded pictures go until a paint needs them again.
-    if (windowState_ == wsMaximized || fullScreen_)
-        if (Application)
-            for (TForm* f : Application->Forms())
-                if (f != this)
-                    releaseDecoded(f);
+    if ((windowState_ == wsMaximized || fullScreen_) && Application) {
+        for (TForm* f : Application->Forms())
+            if (f != this)
+                releaseDecoded(f);
+#ifdef __GLIBC__
+        // And what the heap holds free in whole pages goes back to the system too.
+        malloc_trim(0);
+#endif
+    }
     // Activating a window that is not mapped yet would be deferred by Qt to its own first map;
     // the window does it itself when it first appears (FormWindow::exposed).
     if (w->windowHandle() && w->windowHandle()->isExposed()) {

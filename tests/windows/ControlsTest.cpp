@@ -148,6 +148,45 @@ private Q_SLOTS:
         QCOMPARE(QColor(after.pixel(after.width() - 1, 0)), QColor(255, 255, 255));
     }
 
+    // A transparent bitmap is held once, as its keyed copy: what was drawn comes back from it for
+    // the next drawing, for a reader of its pixels and when it stops being transparent.
+    void keyedBitmapHeldOnce()
+    {
+        TControlsProbe form(Application);
+        auto* image = new TImage(&form);
+        image->SetParent(&form);
+        image->SetBounds(0, 0, 40, 30);
+        image->SetTransparent(true);
+        QImage red(20, 30, QImage::Format_RGB32);
+        red.fill(qRgb(255, 0, 0));
+        TBitmap a;
+        a.SetImage(red);
+        image->Canvas()->Draw(20, 0, &a);  // white left half (the bottom-left colour: not drawn), red right
+        QCOMPARE(image->HeldBytes(), size_t(40 * 30 * 4));
+        QCOMPARE(image->PicturePixel(0, 0), RGB(255, 255, 255));
+        QCOMPARE(image->PicturePixel(25, 5), RGB(255, 0, 0));
+
+        QImage blue(10, 10, QImage::Format_RGB32);
+        blue.fill(qRgb(0, 0, 255));
+        TBitmap b;
+        b.SetImage(blue);
+        image->Canvas()->Draw(0, 0, &b);
+        QCOMPARE(image->HeldBytes(), size_t(40 * 30 * 4));
+        QCOMPARE(image->PicturePixel(5, 5), RGB(0, 0, 255));
+        QCOMPARE(image->PicturePixel(25, 5), RGB(255, 0, 0));
+        QCOMPARE(image->PicturePixel(5, 20), RGB(255, 255, 255));
+
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+        const QImage keyed = onParent(image);
+        QCOMPARE(QColor(keyed.pixel(25, 5)), QColor(255, 0, 0));
+        image->SetTransparent(false);
+        const QImage plain = widgetOf(image)->grab().toImage();
+        QCOMPARE(QColor(plain.pixel(5, 20)), QColor(255, 255, 255));
+        QCOMPARE(QColor(plain.pixel(5, 5)), QColor(0, 0, 255));
+        QCOMPARE(QColor(plain.pixel(25, 5)), QColor(255, 0, 0));
+    }
+
     void strikeOutReachesTheText()
     {
         TControlsProbe form(Application);

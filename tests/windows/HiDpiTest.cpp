@@ -106,23 +106,30 @@ void HiDpiTest::glyphByWholePixels()
     QCOMPARE(n, red.width() * red.height());
 }
 
-// Once the window has drawn its picture it holds the decoded picture alone: the copy scaled ahead
-// for the first paint goes, and a paint at a new size scales from the picture without keeping one.
+// A drawn picture is held once: decoded, or scaled to the device pixels it covers (the decoded copy
+// then goes). At a new size it is scaled from the picture again, drawing what a copy would.
 void HiDpiTest::oneCopyOnceDrawn()
 {
     const size_t decoded = size_t(586) * 445 * 4;
-    QVERIFY(waitFor([] { return Form2->Image1->HeldBytes() == size_t(586) * 445 * 4; }));
     QWidget* window = widgetOf(Form2);
     QWidget* image = widgetOf(Form2->Image1);
+    auto scaledBytes = [&] {
+        return size_t(qRound(image->width() * dpr)) * size_t(qRound(image->height() * dpr)) * 4;
+    };
+    QVERIFY(waitFor([&] { return Form2->Image1->HeldBytes() == scaledBytes(); }));
     const int before = image->width();
     window->showNormal();  // the restored size
     QVERIFY(waitFor([&] { return image->width() != before; }));
-    const QImage shot = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage first = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage second = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QSize device(qRound(image->width() * dpr), qRound(image->height() * dpr));
-    QCOMPARE(shot.size(), device);
+    QCOMPARE(first.size(), device);
     const QImage source = resourcePicture(u":/lesson/assets/pictures/symbols.jpg"_qs, "jpeg");
-    QCOMPARE(differing(shot, scaledOnce(source, device), 2), 0);
-    QCOMPARE(Form2->Image1->HeldBytes(), decoded);
+    QCOMPARE(differing(first, scaledOnce(source, device), 2), 0);
+    QCOMPARE(second, first);
+    // Painted twice at this size: the scaled copy is kept, the decoded one gone.
+    QCOMPARE(Form2->Image1->HeldBytes(), scaledBytes());
+    QVERIFY(scaledBytes() != decoded);
 }
 
 VCL_WINDOW_TEST_MAIN(HiDpiTest, CreateLessonWindows())

@@ -1,6 +1,6 @@
-// What the lesson holds of its pictures: the JPEG bytes stay in the program (no copy), a picture is
-// decoded once it is shown, and a window that is hidden or covered by a maximized one lets its
-// decoded copy go; a paint that needs the picture again decodes it and draws the same pixels.
+// What the lesson holds of its pictures: the JPEG bytes stay in the program (no copy), a shown
+// picture is held once (decoded, or scaled to its control), and a window that is hidden or covered
+// by a maximized one lets it go; a paint that needs the picture again decodes it, drawing the same.
 #include "WindowTest.h"
 
 #include "frame/Registry.h"
@@ -24,6 +24,14 @@ void collectImages(const TComponent* c, std::vector<const TImage*>& out)
 }
 
 constexpr size_t kSymbolsDecoded = size_t(586) * 445 * 4;
+
+// One copy: the decoded picture, or the picture scaled to the device pixels the control covers.
+bool oneCopy(const TImage* image)
+{
+    const QWidget* w = widgetOf(image);
+    const size_t scaled = size_t(w->width()) * size_t(w->height()) * 4;
+    return image->HeldBytes() == kSymbolsDecoded || image->HeldBytes() == scaled;
+}
 
 bool exposed(TForm* f)
 {
@@ -55,7 +63,8 @@ private Q_SLOTS:
     void aCoveredWindowLetsItsPictureGo()
     {
         Form2->Show();
-        QVERIFY(waitFor([] { return exposed(Form2) && Form2->Image1->HeldBytes() == kSymbolsDecoded; }));
+        QVERIFY(waitFor([] { return exposed(Form2) && Form2->Image1->HeldBytes() > 0; }));
+        QVERIFY(oneCopy(Form2->Image1));
         QWidget* image = widgetOf(Form2->Image1);
         const QImage before = image->grab().toImage();
 
@@ -68,7 +77,7 @@ private Q_SLOTS:
         // A paint of the covered window (a part uncovered, a new size) decodes it again.
         const QImage again = image->grab().toImage();
         QCOMPARE(again, before);
-        QCOMPARE(Form2->Image1->HeldBytes(), kSymbolsDecoded);
+        QVERIFY(oneCopy(Form2->Image1));
         AsForm(Form3)->Hide();
     }
 
