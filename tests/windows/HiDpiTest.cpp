@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <QWindow>
 
 namespace {
@@ -21,14 +20,12 @@ QImage resourcePicture(const QString& path, const char* format)
     return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
-// Smoothly filtered from `from` to `size` in one step.
+// Smoothly filtered from `from` to `size` in one step, by Qt's own image scaling: a filter of its
+// own, so a drawing may differ from it by a few levels per channel, never by a second scaling's blur.
+constexpr int kTolerance = 4;
 QImage scaledOnce(const QImage& from, QSize size)
 {
-    QImage out(size, QImage::Format_RGB32);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(QPoint(), size), from);
-    return out;
+    return from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Channels that differ by more than the tolerance, counted over two equal-sized images.
@@ -80,10 +77,10 @@ void HiDpiTest::pictureFromSourcePixels()
     QCOMPARE(source.size(), QSize(586, 445));
     // The picture's 586 x 445 pixels scaled once, straight to the device pixels.
     const QImage once = scaledOnce(source, device);
-    QCOMPARE(differing(shot, once, 2), 0);
+    QCOMPARE(differing(shot, once, kTolerance), 0);
     // What this must not be: scaled to the logical size, then enlarged to the device's.
     const QImage twice = scaledOnce(scaledOnce(source, image->size()), device);
-    QVERIFY(differing(shot, twice, 2) > device.width() * device.height() / 10);
+    QVERIFY(differing(shot, twice, kTolerance) > device.width() * device.height() / 10);
 }
 
 void HiDpiTest::glyphByWholePixels()
@@ -125,7 +122,7 @@ void HiDpiTest::oneCopyOnceDrawn()
     const QSize device(qRound(image->width() * dpr), qRound(image->height() * dpr));
     QCOMPARE(first.size(), device);
     const QImage source = resourcePicture(u":/lesson/assets/pictures/symbols.jpg"_qs, "jpeg");
-    QCOMPARE(differing(first, scaledOnce(source, device), 2), 0);
+    QCOMPARE(differing(first, scaledOnce(source, device), kTolerance), 0);
     QCOMPARE(second, first);
     // Painted twice at this size: the scaled copy is kept, the decoded one gone.
     QCOMPARE(Form2->Image1->HeldBytes(), scaledBytes());
