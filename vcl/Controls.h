@@ -86,6 +86,9 @@ public:
     virtual void SetColor(TColor c);
     const String& Caption() const { return caption_; }
     virtual void SetCaption(const String& c);
+    // Its window is covered by one that fills the screen: what can be made again may go (the
+    // window keeps what it drew).
+    virtual void WindowCovered() {}
 
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int t) { tabOrder_ = t; }

@@ -74,6 +74,7 @@ public:
     // The decoded copy of a JPEG goes (and its scaled one): its window is hidden or covered and keeps
     // what was drawn. The next paint or read decodes it again. Bitmaps, drawn on, always stay.
     void ReleaseDecoded();
+    void WindowCovered() override { ReleaseDecoded(); }
     // The drawing surface; the first use gives the image a white bitmap of its own size.
     TCanvas* Canvas();
     // The bytes of pixels and encoded picture the control holds now, every copy counted.

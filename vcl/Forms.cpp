@@ -1,6 +1,5 @@
 #include "Forms.h"
 
-#include "ExtCtrls.h"
 #include "qt/Bridge.h"
 
 #include <QApplication>
@@ -734,12 +733,12 @@ void TForm::Display()
 
 namespace {
 
-void releaseDecoded(TComponent* c)
+void windowCovered(TComponent* c)
 {
     for (int i = 0; i < c->ComponentCount(); ++i) {
-        if (auto* image = dynamic_cast<TImage*>(c->Components(i)))
-            image->ReleaseDecoded();
-        releaseDecoded(c->Components(i));
+        if (auto* control = dynamic_cast<TControl*>(c->Components(i)))
+            control->WindowCovered();
+        windowCovered(c->Components(i));
     }
 }
 
@@ -755,7 +754,7 @@ void TForm::BringToFront()
     if ((windowState_ == wsMaximized || fullScreen_) && Application) {
         for (TForm* f : Application->Forms())
             if (f != this)
-                releaseDecoded(f);
+                windowCovered(f);
 #ifdef __GLIBC__
         // And what the heap holds free in whole pages goes back to the system too.
         malloc_trim(0);
