@@ -25,15 +25,6 @@ namespace vcl::qt {
 #ifdef VCL_HAVE_XCB
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
-
 bool supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t supported, xcb_atom_t wanted)
 {
     xcb_get_property_reply_t* r =
@@ -99,11 +90,31 @@ xcb_connection_t* x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t extentsAtom(xcb_connection_t* c)
+// The names the questions use, interned together: one round trip for all.
+struct Atoms {
+    xcb_atom_t supported, request, extents, state, maxVert, maxHorz;
+};
+
+const Atoms& atoms(xcb_connection_t* c)
 {
-    static const xcb_atom_t a = atom(c, "_NET_FRAME_EXTENTS");
+    static const Atoms a = [c] {
+        const char* names[] = {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_WM_STATE",
+                               "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"};
+        xcb_intern_atom_cookie_t cookies[6];
+        for (int i = 0; i < 6; ++i)
+            cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+        xcb_atom_t got[6];
+        for (int i = 0; i < 6; ++i) {
+            xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, cookies[i], nullptr);
+            got[i] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(r);
+        }
+        return Atoms{got[0], got[1], got[2], got[3], got[4], got[5]};
+    }();
     return a;
 }
+
+xcb_atom_t extentsAtom(xcb_connection_t* c) { return atoms(c).extents; }
 
 }  // namespace
 #endif
@@ -117,24 +128,26 @@ void askFrameExtents(Qt::WindowFlags flags, bool maximized)
     auto standIn = std::make_unique<QWidget>();
     standIn->setWindowFlags(flags);
     const auto win = static_cast<xcb_window_t>(standIn->winId());
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, win), nullptr);
-    if (!tree)
-        return;
-    const xcb_window_t root = tree->root;
-    std::free(tree);
-    static const xcb_atom_t supported = atom(c, "_NET_SUPPORTED");
-    static const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    static const bool answers = supports(c, root, supported, request);
+    // Every window of the lesson lies on one screen: its root and the window manager's word on
+    // the question are asked once.
+    static const xcb_window_t root = [c, win] {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, win), nullptr);
+        const xcb_window_t r = tree ? tree->root : xcb_window_t(0);
+        std::free(tree);
+        return r;
+    }();
+    const Atoms& a = atoms(c);
+    static const bool answers = root && supports(c, root, a.supported, a.request);
     if (!answers) {
         unanswered = true;
         return;
     }
+    const xcb_atom_t request = a.request;
     if (maximized) {
         // Some window managers frame a maximized window otherwise (no side borders, say): the
         // stand-in says it will be maximized, as the real window does before it is mapped.
-        static const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-        const xcb_atom_t both[] = {atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, state, XCB_ATOM_ATOM, 32, 2, both);
+        const xcb_atom_t both[] = {a.maxVert, a.maxHorz};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, a.state, XCB_ATOM_ATOM, 32, 2, both);
     }
     xcb_client_message_event_t ev{};
     ev.response_type = XCB_CLIENT_MESSAGE;
