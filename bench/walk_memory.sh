@@ -51,7 +51,7 @@ wait_front() {
     done
     e2e_fail "the active window is \"$(e2e_title "$(e2e_active)")\", not \"$1\""
 }
-e2e_wait_window "Компьютерный урок" 15 >/dev/null
+e2e_wait_active "$(e2e_wait_window "Компьютерный урок" 15)"
 e2e_key Return                # "ОК" has the focus
 wait_front "Притчи в рисунках"
 for to in 'Притча "Царь Давид и пророк Нафан"' 'Притча "О неводе"' 'Притча "О сучке с бревном"' \

@@ -158,6 +158,17 @@ e2e_geometry() {
 }
 
 e2e_active() { xdotool getactivewindow 2>/dev/null; }
+# Waits up to $2 seconds (5) until window $1 is the active one: a window manager gives the focus in
+# its own time after the map, and a key sent sooner goes to whatever held it.
+e2e_wait_active() {
+    local id=$1 timeout=${2:-5} t=0
+    while [ "$t" -lt $((timeout * 10)) ]; do
+        [ "$(e2e_active)" = "$id" ] && return 0
+        sleep 0.1
+        t=$((t + 1))
+    done
+    e2e_fail "\"$(e2e_title "$id")\" is not the active window within ${timeout}s (active: \"$(e2e_title "$(e2e_active)")\")"
+}
 e2e_title() { xdotool getwindowname "$1" 2>/dev/null; }
 
 # (No --sync: it waits for the pointer to move, which never comes when it is already there.)

@@ -32,8 +32,8 @@ step() {
     ID=$(wait_front "$to")
 }
 
-e2e_wait_window "$TITLE" 15 >/dev/null
 # The title window holds the focus on "ОК": Return starts the lesson.
+e2e_wait_active "$(e2e_wait_window "$TITLE" 15)"
 PREV_ID=""
 e2e_key Return
 e2e_wait_gone "$TITLE" 5

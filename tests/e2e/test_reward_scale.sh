@@ -38,6 +38,7 @@ title=$(e2e_wait_window "Компьютерный урок" 15)
 sleep 0.5
 e2e_geometry "$title"
 [ "$WIDTH" -gt 600 ] || e2e_fail "the title window is ${WIDTH} wide at scale 2, not about 640"
+e2e_wait_active "$title"
 e2e_key Return
 e2e_wait_gone "Компьютерный урок" 5
 for want in "Притчи в рисунках" 'Притча "Царь Давид и пророк Нафан"' 'Притча "О неводе"' \
