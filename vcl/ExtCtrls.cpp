@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+#include <sys/mman.h>
+
 namespace vcl {
 
 // ---- TPanel -------------------------------------------------------------------------------
@@ -279,12 +281,41 @@ bool decodingStopped = false;
 // Scaling ahead pays where a paint waits for it: the first screen's.
 bool scaleAhead = true;
 
+// A picture's pixels in pages of their own, given back to the system the moment the picture goes.
+// From the heap, a freed block of a picture's size is kept for reuse once the allocator has raised
+// its threshold for mapping blocks to that size, and the lesson would carry it to its end.
+QImage pagedImage(QSize size)
+{
+    if (size.isEmpty())
+        return QImage();
+    const qsizetype perLine = qsizetype(size.width()) * 4;
+    const size_t bytes = size_t(perLine) * size_t(size.height());
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED)
+        return QImage(size, QImage::Format_RGB32);
+    struct Pages {
+        void* start;
+        size_t length;
+    };
+    return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), perLine, QImage::Format_RGB32,
+                  [](void* info) {
+                      const auto* p = static_cast<Pages*>(info);
+                      munmap(p->start, p->length);
+                      delete p;
+                  },
+                  new Pages{pixels, bytes});
+}
+
 QImage decodeJpeg(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");
-    return reader.read().convertToFormat(QImage::Format_RGB32);
+    // Read into paged pixels when the reader decodes to them as they are (a colour JPEG).
+    QImage picture = pagedImage(reader.size());
+    if (!reader.read(&picture))
+        return QImage();
+    return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 // The format of encoded picture bytes, from their first bytes: every reader is then made for its
@@ -304,7 +335,7 @@ QByteArray formatOf(const QByteArray& b)
 // paint that draws it straight from its pixels is: a copy made ahead and a repaint look the same.
 QImage scaledOnce(const QImage& picture, QSize device)
 {
-    QImage out(device, QImage::Format_RGB32);
+    QImage out = pagedImage(device);
     QPainter p(&out);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRect(QPoint(), device), picture);

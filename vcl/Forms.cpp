@@ -261,12 +261,6 @@ void TApplication::SetScaleFactor(double factor) { scaleFactor() = factor; }
 
 TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), d_(std::make_unique<Impl>())
 {
-#ifdef __GLIBC__
-    // Pictures come and go by the megabyte. Left to itself glibc raises its threshold for mapping
-    // a block of its own to the size of the last one freed, and from then on keeps freed pictures
-    // in the heap, counted against the lesson; a fixed threshold gives each back when it goes.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     if (const double f = scaleFactor(); f > 0) {
         // Exactly this factor: the desktop's own (its dpi, its per-screen factors) is left out.
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
