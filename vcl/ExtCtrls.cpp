@@ -278,6 +278,9 @@ QThreadPool& decoders()
 
 // Set once the pool has been stopped: a picture whose job was dropped is decoded where it is used.
 bool decodingStopped = false;
+// The most a picture's pixels may take, as at load.
+constexpr int kPictureLimitMiB = 256;
+
 // Scaling ahead pays where a paint waits for it: the first screen's.
 bool scaleAhead = true;
 
@@ -311,8 +314,13 @@ QImage decodeJpeg(QByteArray bytes)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");
-    // Read into paged pixels when the reader decodes to them as they are (a colour JPEG).
-    QImage picture = pagedImage(reader.size());
+    reader.setAllocationLimit(kPictureLimitMiB);
+    // Read into paged pixels when the reader decodes to them as they are (a colour JPEG), and only
+    // as many as the reader would allocate itself.
+    const QSize size = reader.size();
+    if (size.isEmpty() || double(size.width()) * size.height() * 4 > double(kPictureLimitMiB) * 1024 * 1024)
+        return QImage();
+    QImage picture = pagedImage(size);
     if (!reader.read(&picture))
         return QImage();
     return picture.convertToFormat(QImage::Format_RGB32);
@@ -550,7 +558,7 @@ void TImage::LoadPictureBytes(QByteArray data, bool inPlace, const String& what)
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
-    reader.setAllocationLimit(256);
+    reader.setAllocationLimit(kPictureLimitMiB);
     const QSize size = reader.size();
     p_->job = {};
     p_->scaled = QImage();
