@@ -87,13 +87,21 @@ for t in "${targets[@]}"; do
     # shellcheck disable=SC2046
     if [ "$mode" = --regression ]; then
         # A fresh corpus each time and a fixed seed: the same inputs on every machine.
-        rm -rf "$build/regression-$t"
-        mkdir -p "$build/regression-$t"
-        set +e
-        (cd "$build" && "$bin" $(options "$t") -seed=1 -runs="$arg" -artifact_prefix="$build/$t-" \
-            "$build/regression-$t" "$build/seeds-$t") >"$log" 2>&1
-        rc=$?
-        set -e
+        # The leak checker's own failure (its tracer stopping the threads, under a loaded machine)
+        # is no finding of an input: the same inputs run once more, and a real finding comes again.
+        for attempt in 1 2; do
+            rm -rf "$build/regression-$t"
+            mkdir -p "$build/regression-$t"
+            set +e
+            (cd "$build" && "$bin" $(options "$t") -seed=1 -runs="$arg" -artifact_prefix="$build/$t-" \
+                "$build/regression-$t" "$build/seeds-$t") >"$log" 2>&1
+            rc=$?
+            set -e
+            [ "$rc" -ne 0 ] && [ "$attempt" -eq 1 ] && grep -q "LeakSanitizer has encountered a fatal error" "$log" &&
+                ! grep -qE "ERROR: (AddressSanitizer|LeakSanitizer: detected)|runtime error" "$log" || break
+            echo "fuzz $t: the leak checker itself failed (not a finding); running the same inputs again"
+            cp "$log" "$log.checker-failure"
+        done
     else
         mkdir -p "$build/corpus/$t"
         set +e
