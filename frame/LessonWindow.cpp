@@ -3,7 +3,7 @@
 
 void TLessonWindow::FormClose(TObject*, TCloseAction&)
 {
-    AsForm(Form1)->Close();
+    Application->MainForm()->Close();
 }
 
 void TLessonWindow::Loaded()

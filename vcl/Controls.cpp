@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 
-#include "Forms.h"
 #include "qt/Bridge.h"
 
 #include <QFocusEvent>
@@ -78,14 +77,15 @@ QWidget* TControl::Widget() const { return d_->widget.data(); }
 
 TForm* TControl::ParentForm() const
 {
-    const TControl* c = this;
-    while (c) {
-        if (auto* f = dynamic_cast<const TForm*>(c))
-            return const_cast<TForm*>(f);
-        c = c->Parent();
-    }
+    for (const TControl* c = this; c; c = c->Parent())
+        if (TForm* f = c->ThisForm())
+            return f;
     return nullptr;
 }
+
+double TControl::LogicalPerPixel() const { return parent_ ? parent_->LogicalPerPixel() : 1.0; }
+
+double qt::logicalPerPixel(const TControl* c) { return c->LogicalPerPixel(); }
 
 void TControl::SetParent(TWinControl* parent)
 {

@@ -132,6 +132,8 @@ public:
 
     // The form the control lives on (the control itself for a form).
     TForm* ParentForm() const;
+    // Qt's logical pixels per pixel of the form the control lives on (1 while it is on none).
+    virtual double LogicalPerPixel() const;
     QWidget* Widget() const;
 
     // What the alignment knows of this control.
@@ -149,6 +151,8 @@ public:
     void Click();
 
 protected:
+    // The control as a form (null: it is none).
+    virtual TForm* ThisForm() const { return nullptr; }
     // Copies the bounds onto the widget and lays out own children if the size changed.
     virtual void BoundsChanged(bool sizeChanged);
     virtual void FontChanged();

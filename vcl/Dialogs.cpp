@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
 
-#include "Forms.h"
+#include "Application.h"
 #include "qt/Bridge.h"
 
 #include <QApplication>

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "../Controls.h"
-#include "../Forms.h"
 
 #include <QColor>
 #include <QFont>
@@ -61,29 +60,5 @@ double logicalPerPixel(const TControl* c);
 
 // Runs a handler through the application's guarded place.
 void dispatch(const std::function<void()>& fn);
-
-// The top-level window of a form.
-class FormWindow : public QWidget {
-public:
-    explicit FormWindow(TForm* form);
-    TForm* form() const { return form_; }
-    bool displayed = false;
-    // Asked to the front while not on screen: activated when it appears, if still wanted.
-    bool pendingActivation = false;
-    // One colour over the whole window (a presenter's pause), until the next key or click.
-    QPointer<QWidget> blank;
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
-    TForm* form_;
-    bool filtering_ = false;
-};
 
 }  // namespace vcl::qt
