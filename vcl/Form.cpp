@@ -205,12 +205,16 @@ void TForm::Show()
         BringToFront();
         return;
     }
+    // The final size first, so that OnShow already reads it in Width and Height.
     const ShownSizes shown = TakeFinalSize(full);
+    // OnShow, while the children still have their previous layout.
     if (OnShow)
         qt::dispatch([this] { OnShow(this); });
+    // The children aligned for the new client size, then OnResize.
     AlignForShownSize(shown);
     if (OnResize)
         qt::dispatch([this] { OnResize(this); });
+    // Displayed and activated.
     KeepHandlersSize(shown);
     Display();
 }
