@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Forms.h"
 
+#include "BackgroundWork.h"
 #include "platform/Platform.h"
 #include "Failure.h"
 #include "qt/Bridge.h"
@@ -221,7 +222,7 @@ private:
         if (!shown)
             return;
         started_ = true;
-        qt::firstScreenShown();
+        backgroundWork::FirstScreenShown();
         timer_.start(kSettleMs);
     }
 
@@ -407,7 +408,7 @@ TApplication::~TApplication()
 {
     // The windows go with the application object, before Qt itself.
     d_->pointerHider.reset();
-    qt::stopPictureDecoding();
+    backgroundWork::Stop();
     platform::forgetFrameQuestions();
     DestroyComponents();
     forms_.clear();
