@@ -5,6 +5,7 @@
 // job still queued. Nothing of a picture may run on once its control is gone: the process ends
 // with no decoding under way.
 #include "FuzzSupport.h"
+#include "vcl/BackgroundWork.h"
 #include "vcl/qt/Bridge.h"
 
 #include <QBuffer>
@@ -59,8 +60,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzz::startApplication(argc, argv);
     framework = qInstallMessageHandler(quietReader);
-    // The process ends from inside exit(): the pool is stopped before the statics it uses go.
-    std::atexit([] { vcl::qt::stopPictureDecoding(); });
+    // The process ends from inside exit(): the background work is stopped before the statics it uses go.
+    std::atexit([] { vcl::backgroundWork::Stop(); });
     probe = new TPictureProbe(Application);
     probe->Show();
     fuzz::settle();

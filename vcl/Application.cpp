@@ -5,6 +5,7 @@
 #include "Application.h"
 
 #include "Activation.h"
+#include "BackgroundWork.h"
 #include "Dispatch.h"
 #include "Failure.h"
 #include "FirstScreen.h"
@@ -145,7 +146,7 @@ TApplication::~TApplication()
 {
     // The windows go with the application object, before Qt itself.
     d_->pointerHider.reset();
-    qt::stopPictureDecoding();
+    backgroundWork::Stop();
     platform::forgetFrameQuestions();
     DestroyComponents();
     forms_.clear();

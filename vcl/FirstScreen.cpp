@@ -2,6 +2,8 @@
 // Owns the scheduling of the work left for after the first screen (see FirstScreen.h).
 #include "FirstScreen.h"
 
+#include "BackgroundWork.h"
+
 #include "Form.h"
 #include "Input.h"
 #include "qt/Bridge.h"
@@ -72,7 +74,7 @@ void FirstScreenWork::checkExposed()
     if (!shown)
         return;
     started_ = true;
-    qt::firstScreenShown();
+    backgroundWork::FirstScreenShown();
     timer_.start(kSettle);
 }
 

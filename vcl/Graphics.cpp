@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Bitmaps read from files (every file untrusted: its headers checked before Qt decodes it) and
+// their pixels.
 #include "Graphics.h"
 
 #include "platform/Platform.h"
@@ -52,68 +54,100 @@ std::uint16_t u16(const QByteArray& b, qsizetype at)
 
 }  // namespace
 
-void TBitmap::LoadFromFile(const String& fileName)
-{
-    const QByteArray data = platform::readRegularFile(fileName, kMaxFileBytes);
+namespace {
 
-    // Check the headers before any decoder allocates: a hostile size or a short file stops here.
-    const qsizetype n = data.size();
-    if (n < 26 || data[0] != 'B' || data[1] != 'M')
-        bad(fileName, "no bitmap header");
-    const std::uint32_t offBits = u32(data, 10);
-    const std::uint32_t infoSize = u32(data, 14);
-    if (infoSize != 12 && infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 108 && infoSize != 124)
-        bad(fileName, "unknown header size");
-    if (n < 14 + static_cast<qsizetype>(infoSize))
-        bad(fileName, "truncated header");
+// What the file's headers say, read before any decoder allocates.
+struct BitmapHeader {
+    std::uint32_t offBits = 0;
+    std::uint32_t infoSize = 0;
     long long width = 0, height = 0;
     int planes = 0, bpp = 0;
     std::uint32_t compression = 0, coloursUsed = 0;
-    if (infoSize == 12) {
-        width = u16(data, 18);
-        height = u16(data, 20);
-        planes = u16(data, 22);
-        bpp = u16(data, 24);
+    long long rows() const { return height < 0 ? -height : height; }
+    bool rle() const { return compression == 1 || compression == 2; }
+};
+
+// The file and info headers, the old 12-byte core one or any of the later ones; a short file or an
+// unknown header stops here.
+BitmapHeader readHeader(const QByteArray& data, const String& fileName)
+{
+    const qsizetype n = data.size();
+    if (n < 26 || data[0] != 'B' || data[1] != 'M')
+        bad(fileName, "no bitmap header");
+    BitmapHeader h;
+    h.offBits = u32(data, 10);
+    h.infoSize = u32(data, 14);
+    const std::uint32_t s = h.infoSize;
+    if (s != 12 && s != 40 && s != 52 && s != 56 && s != 108 && s != 124)
+        bad(fileName, "unknown header size");
+    if (n < 14 + static_cast<qsizetype>(s))
+        bad(fileName, "truncated header");
+    if (s == 12) {
+        h.width = u16(data, 18);
+        h.height = u16(data, 20);
+        h.planes = u16(data, 22);
+        h.bpp = u16(data, 24);
     } else {
-        width = i32(data, 18);
-        height = i32(data, 22);
-        planes = u16(data, 26);
-        bpp = u16(data, 28);
-        compression = u32(data, 30);
-        coloursUsed = u32(data, 46);
+        h.width = i32(data, 18);
+        h.height = i32(data, 22);
+        h.planes = u16(data, 26);
+        h.bpp = u16(data, 28);
+        h.compression = u32(data, 30);
+        h.coloursUsed = u32(data, 46);
     }
-    const long long rows = height < 0 ? -height : height;
-    if (width <= 0 || rows == 0)
+    return h;
+}
+
+// A hostile size, depth, compression, offset or palette, or pixels the file does not hold.
+void checkHeader(const BitmapHeader& h, qsizetype n, const String& fileName)
+{
+    const long long rows = h.rows();
+    if (h.width <= 0 || rows == 0)
         bad(fileName, "no pixels: the width or the height is 0 or negative");
-    if (width > kMaxSide || rows > kMaxSide || width * rows > kMaxPixels)
+    if (h.width > TBitmap::kMaxSide || rows > TBitmap::kMaxSide || h.width * rows > TBitmap::kMaxPixels)
         bad(fileName, "the picture is too large");
-    if (planes != 1)
+    if (h.planes != 1)
         bad(fileName, "bad plane count");
+    const int bpp = h.bpp;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
         bad(fileName, "unsupported colour depth");
-    const bool rle = compression == 1 || compression == 2;
-    if (compression > 3 || (compression == 1 && bpp != 8) || (compression == 2 && bpp != 4) ||
-        (compression == 3 && bpp != 16 && bpp != 32))
+    const std::uint32_t c = h.compression;
+    if (c > 3 || (c == 1 && bpp != 8) || (c == 2 && bpp != 4) || (c == 3 && bpp != 16 && bpp != 32))
         bad(fileName, "unsupported compression");
-    if (offBits < 14 + infoSize || offBits >= static_cast<std::uint32_t>(n))
+    if (h.offBits < 14 + h.infoSize || h.offBits >= static_cast<std::uint32_t>(n))
         bad(fileName, "bad pixel offset");
-    if (bpp <= 8 && coloursUsed > (1u << bpp))
+    if (bpp <= 8 && h.coloursUsed > (1u << bpp))
         bad(fileName, "more palette colours than the depth can index");
-    if (!rle) {
-        const long long stride = ((width * bpp + 31) / 32) * 4;
-        if (static_cast<long long>(offBits) + stride * rows > n)
+    if (!h.rle()) {
+        const long long stride = ((h.width * bpp + 31) / 32) * 4;
+        if (static_cast<long long>(h.offBits) + stride * rows > n)
             bad(fileName, "truncated pixel data");
     }
+}
 
+// Qt's reader on checked bytes, held to the checked size.
+QImage decodeBitmap(const QByteArray& data, const BitmapHeader& h, const String& fileName)
+{
     QByteArray copy = data;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
-    reader.setAllocationLimit(static_cast<int>((kMaxPixels * 4) / (1024 * 1024)) + 1);
+    reader.setAllocationLimit(static_cast<int>((TBitmap::kMaxPixels * 4) / (1024 * 1024)) + 1);
     QImage img = reader.read();
-    if (img.isNull() || img.width() != width || img.height() != rows)
+    if (img.isNull() || img.width() != h.width || img.height() != h.rows())
         bad(fileName, qt::us(reader.errorString()));
-    *image_ = img.convertToFormat(QImage::Format_RGB32);
+    return img;
+}
+
+}  // namespace
+
+void TBitmap::LoadFromFile(const String& fileName)
+{
+    const QByteArray data = platform::readRegularFile(fileName, kMaxFileBytes);
+    // Check the headers before any decoder allocates: a hostile size or a short file stops here.
+    const BitmapHeader header = readHeader(data, fileName);
+    checkHeader(header, data.size(), fileName);
+    *image_ = decodeBitmap(data, header, fileName).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace vcl

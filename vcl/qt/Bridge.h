@@ -30,12 +30,6 @@ TShiftState shiftState(Qt::KeyboardModifiers m, Qt::MouseButtons b);
 // Turns the pixels of one colour fully transparent.
 QImage withTransparentColor(const QImage& image, QRgb transparent);
 
-// Ends the background decoding of pictures: before Qt itself goes.
-void stopPictureDecoding();
-// The first screen is up: from now on a stretched picture is scaled where it is painted, not
-// ahead on the worker, so that no window holds a second copy of a picture even for a moment.
-void firstScreenShown();
-
 // The application's style: the base style with the keyboard focus outlined in a dark ring.
 void installFocusOutline(QStyle* base);
 
