@@ -32,6 +32,7 @@ public:
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int w);
     geometry::Frame Frame() const override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Pane; }
 
 protected:
     void CaptionChanged() override;
@@ -76,6 +77,7 @@ public:
     // what was drawn. The next paint or read decodes it again. Bitmaps, drawn on, always stay.
     void ReleaseDecoded();
     void WindowCovered() override { ReleaseDecoded(); }
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Graphic; }
     // The drawing surface; the first use gives the image a white bitmap of its own size.
     TCanvas* Canvas();
     // The bytes of pixels and encoded picture the control holds now, every copy counted.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Forms.h"
 
+#include "Accessibility.h"
 #include "platform/Platform.h"
 #include "Failure.h"
 #include "qt/Bridge.h"
@@ -382,6 +383,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), d_(std
         d_->app = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibility();
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion")))
         qt::installFocusOutline(s);
     QPalette pal = QApplication::palette();

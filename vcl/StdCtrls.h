@@ -20,6 +20,7 @@ public:
     void Loaded() override;
     // Sized to its text, it stays as wide as the text when anchors would narrow it.
     int LeastWidth() const override;
+    bool IsWindowText() const override { return true; }
 
 protected:
     void CaptionChanged() override;
@@ -46,6 +47,8 @@ public:
     std::vector<String> WrappedLines() const;
     // How many of those lines are shown whole within the current height.
     int WholeLinesShown() const;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::StaticText; }
+    bool IsWindowText() const override { return true; }
 
 protected:
     void CaptionChanged() override;
