@@ -309,6 +309,7 @@ ClassTable& classes()
     form.base = &control;
     form.properties = formProperties();
     describeStdCtrls(table);
+    describeMemo(table);
     describeExtCtrls(table);
     describeButtons(table);
     return table;

@@ -147,6 +147,7 @@ ClassInfo& describe(ClassTable& table, std::vector<Property> properties)
 
 // Each unit describes its own classes.
 void describeStdCtrls(ClassTable& table);
+void describeMemo(ClassTable& table);
 void describeExtCtrls(ClassTable& table);
 void describeButtons(ClassTable& table);
 
