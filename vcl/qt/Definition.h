@@ -133,6 +133,10 @@ inline Property custom(const char* name, Setter set) { return {QString::fromLati
 // TMouseEvent, TCloseEvent); `kind` says that type in the loader's message.
 template <class Fn>
 const Fn& handlerFor(const QJsonValue& v, Context& cx, const char* kind);
+extern template const TNotifyEvent& handlerFor<TNotifyEvent>(const QJsonValue&, Context&, const char*);
+extern template const TMouseMoveEvent& handlerFor<TMouseMoveEvent>(const QJsonValue&, Context&, const char*);
+extern template const TMouseEvent& handlerFor<TMouseEvent>(const QJsonValue&, Context&, const char*);
+extern template const TCloseEvent& handlerFor<TCloseEvent>(const QJsonValue&, Context&, const char*);
 
 // A class that can be created from a definition, on the table's control class.
 template <class T>
