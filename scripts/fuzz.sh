@@ -11,7 +11,7 @@
 #   scripts/fuzz.sh --time SECONDS        each target for SECONDS, growing build-fuzz/corpus/, then
 #                                         minimized into fuzz/minimized/<target>/ (commit it)
 #   scripts/fuzz.sh --minimize            only the minimizing step, of what the runs have grown
-#   scripts/fuzz.sh --coverage            line coverage of vcl/Loader.cpp and vcl/Graphics.cpp
+#   scripts/fuzz.sh --coverage            line coverage of vcl/Loader.cpp, vcl/qt/Definition.cpp and vcl/Graphics.cpp
 #                                         reached by the seeds and the grown corpus (llvm-cov)
 # Further arguments name the targets (definition, bitmap, picture, lesson); default all four. A
 # finding stops the target and leaves its input as build-fuzz/<target>-crash-* (or leak-*,
@@ -86,7 +86,7 @@ if [ "$mode" = --coverage ]; then
         llvm-profdata merge -sparse "$cov/$t.profraw" -o "$cov/$t.profdata"
         echo "== $t: line coverage"
         llvm-cov report "$cov/fuzz/${t}_fuzzer" -instr-profile="$cov/$t.profdata" \
-            "$top/vcl/Loader.cpp" "$top/vcl/Graphics.cpp"
+            "$top/vcl/Loader.cpp" "$top/vcl/qt/Definition.cpp" "$top/vcl/Graphics.cpp"
     done
     exit 0
 fi

@@ -4,6 +4,7 @@
 // through, the application's full screen, and the questions asked before it is made.
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "Activation.h"
 #include "BackgroundWork.h"
 #include "Dispatch.h"
@@ -120,6 +121,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), d_(std
         d_->app = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibility();
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion")))
         qt::installFocusOutline(s);
     QPalette pal = QApplication::palette();

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The speed button: Qt's tool button worked with the mouse alone, its glyph cut from a bitmap of
+// cells and drawn by whole pixels at any density.
 #include "Buttons.h"
 
 #include "qt/Bridge.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Controls: the state every control keeps and copies onto its widget, alignment of the children
+// and the keyboard focus chain. What assistive technology reads of them is Accessibility.cpp's.
 #include "Controls.h"
 
 #include "qt/Bridge.h"
 
-#include <QFocusEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -14,6 +14,13 @@
 #include <cmath>
 
 namespace vcl {
+
+namespace qt {
+namespace {
+AccessibleRegistration accessibleRegistration = nullptr;
+}  // namespace
+void setAccessibleRegistration(AccessibleRegistration registration) { accessibleRegistration = registration; }
+}  // namespace qt
 
 // ---- TComponent ---------------------------------------------------------------------------
 
@@ -274,111 +281,6 @@ void TControl::SetAccessibleDescription(const String& d)
         w->setAccessibleDescription(qt::qs(d));
 }
 
-namespace {
-
-// The keyboard among the parts of a control that are focus stops: Tab and Shift+Tab step from part
-// to part before they leave the control; Return and Space press the focused one.
-class PartFocus : public QObject {
-public:
-    PartFocus(QWidget* w, TControl* c) : QObject(w), control_(c) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::FocusIn: {
-            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-            // Back from a message box or another window: the same part as before.
-            if (returning(why) && control_->FocusedPart() >= 0)
-                return false;
-            control_->SetFocusedPart(why == Qt::BacktabFocusReason ? step(-1, -1) : step(-1, +1));
-            return false;
-        }
-        case QEvent::FocusOut:
-            if (!returning(static_cast<QFocusEvent*>(e)->reason()))
-                control_->SetFocusedPart(-1);
-            return false;
-        case QEvent::KeyPress: {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            const int at = control_->FocusedPart();
-            if (at < 0 || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                return false;
-            const bool back = k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
-            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-                const int next = step(at, back ? -1 : +1);
-                if (next < 0)
-                    return false;  // off the last part: on to the next control
-                control_->SetFocusedPart(next);
-                return true;
-            }
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
-                if (!k->isAutoRepeat())
-                    if (const auto& press = control_->AccessibleParts()[static_cast<size_t>(at)].OnPress)
-                        qt::dispatch(press);
-                return true;
-            }
-            return false;
-        }
-        default: return false;
-        }
-    }
-
-private:
-    // The window lost or regained the activation (a box opened over it): the focus stays put.
-    static bool returning(Qt::FocusReason why)
-    {
-        return why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason;
-    }
-
-    // The next part from `at` in direction `dir` that is a focus stop (-1: none is left).
-    int step(int at, int dir) const
-    {
-        const auto& parts = control_->AccessibleParts();
-        const int n = static_cast<int>(parts.size());
-        for (int i = at < 0 ? (dir > 0 ? 0 : n - 1) : at + dir; i >= 0 && i < n; i += dir)
-            if (parts[static_cast<size_t>(i)].OnPress)
-                return i;
-        return -1;
-    }
-
-    TControl* control_;
-};
-
-}  // namespace
-
-void TControl::SetAccessibleParts(std::vector<TAccessiblePart> parts)
-{
-    SetFocusedPart(-1);
-    accessibleParts_ = std::move(parts);
-    QWidget* w = Widget();
-    if (!w)
-        return;
-    const bool stops = std::any_of(accessibleParts_.begin(), accessibleParts_.end(),
-                                   [](const TAccessiblePart& p) { return bool(p.OnPress); });
-    if (stops && !w->findChild<PartFocus*>(QString(), Qt::FindDirectChildrenOnly)) {
-        w->installEventFilter(new PartFocus(w, this));
-        SetTabStop(true);
-    }
-    qt::accessiblePartsChanged(w);
-}
-
-void TControl::SetFocusedPart(int i)
-{
-    if (i == focusedPart_)
-        return;
-    const int was = focusedPart_;
-    focusedPart_ = i;
-    if (was >= 0 && was < static_cast<int>(accessibleParts_.size()))
-        if (const auto& f = accessibleParts_[static_cast<size_t>(was)].OnFocus)
-            qt::dispatch([&f] { f(false); });
-    if (i >= 0 && i < static_cast<int>(accessibleParts_.size())) {
-        if (const auto& f = accessibleParts_[static_cast<size_t>(i)].OnFocus)
-            qt::dispatch([&f] { f(true); });
-        if (QWidget* w = Widget())
-            qt::accessiblePartFocused(w, i);
-    }
-}
-
 void TControl::SetCaption(const String& c)
 {
     if (caption_ == c)
@@ -454,8 +356,8 @@ void TControl::Loaded()
         w->setVisible(visible_ && (parent_ != nullptr));
         w->setEnabled(enabled_);
     }
-    if (!loaded_)
-        qt::registerAccessible(this);
+    if (!loaded_ && qt::accessibleRegistration)
+        qt::accessibleRegistration(this);
     loaded_ = true;
 }
 

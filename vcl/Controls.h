@@ -46,10 +46,9 @@ struct TAccessiblePart {
     std::function<void()> OnPress;
 };
 
-// Texts as a screen reader speaks them one after another: each without its leading and
-// trailing blanks, one that breaks off at a blank in mid-sentence going on in the next, the
-// others on lines of their own. Empty texts are left out.
-String SpokenText(const std::vector<String>& texts);
+// What assistive technology meets a control as, where the framework draws the control's widget
+// itself. None: a control backed by a Qt control, which keeps Qt's own interface.
+enum class TAccessibleRole { None, Window, Pane, StaticText, Graphic };
 
 class TWinControl;
 class TForm;
@@ -124,6 +123,15 @@ public:
     int FocusedPart() const { return focusedPart_; }
     // Called by the widget: the focus moved to part i (-1: off the parts).
     void SetFocusedPart(int i);
+    // Each class says itself what it is to assistive technology (see TAccessibleRole).
+    virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::None; }
+    // A text the window shows that no keyboard focus reaches (a label, a static text): its
+    // caption is read in the description of the window it stands on.
+    virtual bool IsWindowText() const { return false; }
+    // Without a description of its own, described by the window texts inside it (a form).
+    virtual bool DescribedByWindowTexts() const { return false; }
+    // Asked to close as by a close box (a window; anything else stays).
+    virtual void CloseRequested() {}
 
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;

@@ -133,7 +133,9 @@ public:
     // Called by the window: maximized, restored or minimized.
     void WindowStateChanged();
     // Called by the window: the user asked to close it.
-    void CloseRequested();
+    void CloseRequested() override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Window; }
+    bool DescribedByWindowTexts() const override { return true; }
     // Called by the window: a key was pressed in it; true when the form kept it from the control.
     bool KeyPressed(WORD key, TShiftState shift);
 

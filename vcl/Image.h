@@ -45,6 +45,7 @@ public:
     // what was drawn. The next paint or read decodes it again. Bitmaps, drawn on, always stay.
     void ReleaseDecoded();
     void WindowCovered() override { ReleaseDecoded(); }
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Graphic; }
     // The drawing surface; the first use gives the image a white bitmap of its own size.
     TCanvas* Canvas();
     // The bytes of pixels and encoded picture the control holds now, every copy counted.

@@ -7,14 +7,12 @@
 #include "qt/Definition.h"
 
 #include <QFile>
-#include <QResource>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QResource>
 
-#include <cmath>
 #include <limits>
-#include <map>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -44,95 +42,6 @@ void Context::fail(const String& what) const
     throw PlacedFault(where + ": " + what);
 }
 
-int toInt(const QJsonValue& v, Context& cx)
-{
-    // Checked as a double before any cast: a value beyond int is refused, never converted.
-    if (!v.isDouble())
-        cx.fail("an integer is expected");
-    const double d = v.toDouble();
-    if (d != std::trunc(d))
-        cx.fail("an integer is expected");
-    if (!(d >= static_cast<double>(std::numeric_limits<int>::min()) && d <= static_cast<double>(std::numeric_limits<int>::max())))
-        cx.fail("the number is out of range");
-    return static_cast<int>(d);
-}
-
-bool toBool(const QJsonValue& v, Context& cx)
-{
-    if (!v.isBool())
-        cx.fail("true or false is expected");
-    return v.toBool();
-}
-
-String toStr(const QJsonValue& v, Context& cx)
-{
-    if (!v.isString())
-        cx.fail("a text is expected");
-    return qt::us(v.toString());
-}
-
-TColor toColor(const QJsonValue& v, Context& cx)
-{
-    if (v.isDouble()) {
-        const int c = toInt(v, cx);
-        if (c < 0 || c > 0xFFFFFF)
-            cx.fail("a colour is a number from 0 to 16777215 ($00BBGGRR) or a colour name");
-        return c;
-    }
-    static const std::map<String, TColor> names = {
-        {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
-        {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
-        {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
-        {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
-        {"clWindow", clWindow}, {"clWindowText", clWindowText}, {"clBtnFace", clBtnFace},
-        {"clBtnShadow", clBtnShadow}, {"clBtnText", clBtnText}, {"clBtnHighlight", clBtnHighlight}};
-    const String s = toStr(v, cx);
-    auto it = names.find(s);
-    if (it == names.end())
-        cx.fail("unknown colour \"" + s + "\"");
-    return it->second;
-}
-
-TFont toFont(const QJsonValue& v, TFont font, Context& cx)
-{
-    if (!v.isObject())
-        cx.fail("a font object is expected");
-    const QJsonObject o = v.toObject();
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        const QString k = it.key();
-        const String outer = cx.property;
-        cx.property = outer + "." + qt::us(k);
-        if (k == u"Name")
-            font.Name = toStr(*it, cx);
-        else if (k == u"Height")
-            font.Height = intIn(-256, 256)(*it, cx);
-        else if (k == u"Color")
-            font.Color = toColor(*it, cx);
-        else if (k == u"Charset")
-            font.Charset = toEnum<TFontCharset>(*it, cx, {{"DEFAULT_CHARSET", DEFAULT_CHARSET},
-                                                          {"ANSI_CHARSET", ANSI_CHARSET},
-                                                          {"RUSSIAN_CHARSET", RUSSIAN_CHARSET}});
-        else if (k == u"Style") {
-            if (!it->isArray())
-                cx.fail("a list of styles is expected");
-            font.Bold = font.Italic = font.Underline = font.StrikeOut = false;
-            for (const QJsonValue& s : it->toArray()) {
-                switch (toEnum<TFontStyle>(s, cx, {{"fsBold", TFontStyle::fsBold}, {"fsItalic", TFontStyle::fsItalic},
-                                                   {"fsUnderline", TFontStyle::fsUnderline},
-                                                   {"fsStrikeOut", TFontStyle::fsStrikeOut}})) {
-                case TFontStyle::fsBold: font.Bold = true; break;
-                case TFontStyle::fsItalic: font.Italic = true; break;
-                case TFontStyle::fsUnderline: font.Underline = true; break;
-                case TFontStyle::fsStrikeOut: font.StrikeOut = true; break;
-                }
-            }
-        } else
-            cx.fail("unknown font property");
-        cx.property = outer;
-    }
-    return font;
-}
-
 // Reads a file of the definition set (a picture, a glyph) by its path inside the set.
 ResourceBytes readResource(const QJsonValue& v, Context& cx)
 {
@@ -152,61 +61,106 @@ ResourceBytes readResource(const QJsonValue& v, Context& cx)
     return {f.readAll(), false};
 }
 
+template <class Fn>
+const Fn& handlerFor(const QJsonValue& v, Context& cx, const char* kind)
+{
+    const String name = toStr(v, cx);
+    const TEventHandler* h = cx.form->FindHandler(name);
+    if (!h)
+        cx.fail("the class " + cx.form->ClassName() + " has no handler " + name);
+    if (!std::holds_alternative<Fn>(*h))
+        cx.fail("the handler " + name + " is not " + kind);
+    return std::get<Fn>(*h);
+}
+
+template const TNotifyEvent& handlerFor<TNotifyEvent>(const QJsonValue&, Context&, const char*);
+template const TMouseMoveEvent& handlerFor<TMouseMoveEvent>(const QJsonValue&, Context&, const char*);
+template const TMouseEvent& handlerFor<TMouseEvent>(const QJsonValue&, Context&, const char*);
+template const TCloseEvent& handlerFor<TCloseEvent>(const QJsonValue&, Context&, const char*);
+
 }  // namespace definition
 
 using namespace definition;
 
 namespace {
 
-ClassTable& classes()
-{
-    static ClassTable table;
-    if (!table.empty())
-        return table;
+// ---- TControl's and TForm's properties -----------------------------------------------------
 
-    const auto align = enumOf<TAlign>({{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},
-                                       {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}});
-    ClassInfo& control = table[QStringLiteral("#TControl")];
-    control.properties = {
+void readAnchors(TComponent* c, const QJsonValue& v, Context& cx)
+{
+    if (!v.isArray())
+        cx.fail("a list of anchors is expected");
+    TAnchors a{false, false, false, false};
+    for (const QJsonValue& e : v.toArray()) {
+        const String s = toStr(e, cx);
+        if (s == "akLeft") a.akLeft = true;
+        else if (s == "akTop") a.akTop = true;
+        else if (s == "akRight") a.akRight = true;
+        else if (s == "akBottom") a.akBottom = true;
+        else cx.fail("unknown anchor \"" + s + "\"");
+    }
+    as<TControl>(c)->SetAnchors(a);
+}
+
+void readConstraints(TComponent* c, const QJsonValue& v, Context& cx)
+{
+    if (!v.isObject())
+        cx.fail("an object with MinWidth and MinHeight is expected");
+    TSizeConstraints k;
+    const QJsonObject o = v.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (it.key() == u"MinWidth") k.MinWidth = size()(*it, cx);
+        else if (it.key() == u"MinHeight") k.MinHeight = size()(*it, cx);
+        else cx.fail("unknown constraint " + qt::us(it.key()));
+    }
+    as<TControl>(c)->SetConstraints(k);
+}
+
+// A font is read over the parent's: what the definition leaves out is inherited.
+void readFont(TComponent* c, const QJsonValue& v, Context& cx)
+{
+    auto* ctl = as<TControl>(c);
+    TFont base = ctl->Parent() ? ctl->Parent()->Font() : ctl->Font();
+    ctl->SetFont(toFont(v, base, cx));
+}
+
+void readClientWidth(TComponent* c, const QJsonValue& v, Context& cx)
+{
+    auto* f = as<TForm>(c);
+    f->SetDesignedClientSize(size()(v, cx), f->ClientHeight());
+}
+
+void readClientHeight(TComponent* c, const QJsonValue& v, Context& cx)
+{
+    auto* f = as<TForm>(c);
+    f->SetDesignedClientSize(f->ClientWidth(), size()(v, cx));
+}
+
+// An event property: the form's handler of that name, of the event's type.
+template <class T, class Fn>
+Property handler(const char* name, Fn T::*event, const char* kind)
+{
+    return custom(name, [event, kind](TComponent* c, const QJsonValue& v, Context& cx) {
+        as<T>(c)->*event = handlerFor<Fn>(v, cx, kind);
+    });
+}
+
+std::vector<Property> controlProperties()
+{
+    return {
         prop("Left", &TControl::SetLeft, position()),
         prop("Top", &TControl::SetTop, position()),
         prop("Width", &TControl::SetWidth, size()),
         prop("Height", &TControl::SetHeight, size()),
-        prop("Align", &TControl::SetAlign, align),
-        custom("Anchors", [](TComponent* c, const QJsonValue& v, Context& cx) {
-            if (!v.isArray())
-                cx.fail("a list of anchors is expected");
-            TAnchors a{false, false, false, false};
-            for (const QJsonValue& e : v.toArray()) {
-                const String s = toStr(e, cx);
-                if (s == "akLeft") a.akLeft = true;
-                else if (s == "akTop") a.akTop = true;
-                else if (s == "akRight") a.akRight = true;
-                else if (s == "akBottom") a.akBottom = true;
-                else cx.fail("unknown anchor \"" + s + "\"");
-            }
-            as<TControl>(c)->SetAnchors(a);
-        }),
-        custom("Constraints", [](TComponent* c, const QJsonValue& v, Context& cx) {
-            if (!v.isObject())
-                cx.fail("an object with MinWidth and MinHeight is expected");
-            TSizeConstraints k;
-            const QJsonObject o = v.toObject();
-            for (auto it = o.begin(); it != o.end(); ++it) {
-                if (it.key() == u"MinWidth") k.MinWidth = size()(*it, cx);
-                else if (it.key() == u"MinHeight") k.MinHeight = size()(*it, cx);
-                else cx.fail("unknown constraint " + qt::us(it.key()));
-            }
-            as<TControl>(c)->SetConstraints(k);
-        }),
+        prop("Align", &TControl::SetAlign,
+             enumOf<TAlign>({{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},
+                             {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}})),
+        custom("Anchors", readAnchors),
+        custom("Constraints", readConstraints),
         prop("Visible", &TControl::SetVisible, toBool),
         prop("Enabled", &TControl::SetEnabled, toBool),
         prop("Color", &TControl::SetColor, toColor),
-        custom("Font", [](TComponent* c, const QJsonValue& v, Context& cx) {
-            auto* ctl = as<TControl>(c);
-            TFont base = ctl->Parent() ? ctl->Parent()->Font() : ctl->Font();
-            ctl->SetFont(toFont(v, base, cx));
-        }),
+        custom("Font", readFont),
         prop("ParentFont", &TControl::SetParentFont, toBool),
         prop("Caption", &TControl::SetCaption, toStr),
         prop("TabOrder", &TControl::SetTabOrder, intIn(-1, 9999)),
@@ -217,31 +171,18 @@ ClassTable& classes()
         prop("AccessibleName", &TControl::SetAccessibleName, toStr),
         prop("AccessibleDescription", &TControl::SetAccessibleDescription, toStr),
         prop("Tag", &TComponent::SetTag, intIn(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())),
-        custom("OnClick", [](TComponent* c, const QJsonValue& v, Context& cx) {
-            as<TControl>(c)->OnClick = handlerFor<TNotifyEvent>(v, cx, "a notify handler");
-        }),
-        custom("OnMouseMove", [](TComponent* c, const QJsonValue& v, Context& cx) {
-            as<TControl>(c)->OnMouseMove = handlerFor<TMouseMoveEvent>(v, cx, "a mouse-move handler");
-        }),
-        custom("OnMouseDown", [](TComponent* c, const QJsonValue& v, Context& cx) {
-            as<TControl>(c)->OnMouseDown = handlerFor<TMouseEvent>(v, cx, "a mouse-button handler");
-        }),
-        custom("OnMouseUp", [](TComponent* c, const QJsonValue& v, Context& cx) {
-            as<TControl>(c)->OnMouseUp = handlerFor<TMouseEvent>(v, cx, "a mouse-button handler");
-        }),
+        handler("OnClick", &TControl::OnClick, "a notify handler"),
+        handler("OnMouseMove", &TControl::OnMouseMove, "a mouse-move handler"),
+        handler("OnMouseDown", &TControl::OnMouseDown, "a mouse-button handler"),
+        handler("OnMouseUp", &TControl::OnMouseUp, "a mouse-button handler"),
     };
+}
 
-    ClassInfo& form = table[QStringLiteral("#TForm")];
-    form.base = &control;
-    form.properties = {
-        custom("ClientWidth", [](TComponent* c, const QJsonValue& v, Context& cx) {
-            auto* f = as<TForm>(c);
-            f->SetDesignedClientSize(size()(v, cx), f->ClientHeight());
-        }),
-        custom("ClientHeight", [](TComponent* c, const QJsonValue& v, Context& cx) {
-            auto* f = as<TForm>(c);
-            f->SetDesignedClientSize(f->ClientWidth(), size()(v, cx));
-        }),
+std::vector<Property> formProperties()
+{
+    return {
+        custom("ClientWidth", readClientWidth),
+        custom("ClientHeight", readClientHeight),
         prop("WindowState", &TForm::SetWindowState,
              enumOf<TWindowState>({{"wsNormal", wsNormal}, {"wsMaximized", wsMaximized}, {"wsMinimized", wsMinimized}})),
         prop("BorderStyle", &TForm::SetBorderStyle,
@@ -258,23 +199,32 @@ ClassTable& classes()
                                 {"poDesktopCenter", TPosition::poDesktopCenter},
                                 {"poMainFormCenter", TPosition::poMainFormCenter}})),
         prop("Scaled", &TForm::SetScaled, toBool),
-        custom("OnShow", [](TComponent* c, const QJsonValue& v, Context& cx) {
-            as<TForm>(c)->OnShow = handlerFor<TNotifyEvent>(v, cx, "a notify handler");
-        }),
-        custom("OnResize", [](TComponent* c, const QJsonValue& v, Context& cx) {
-            as<TForm>(c)->OnResize = handlerFor<TNotifyEvent>(v, cx, "a notify handler");
-        }),
-        custom("OnClose", [](TComponent* c, const QJsonValue& v, Context& cx) {
-            as<TForm>(c)->OnClose = handlerFor<TCloseEvent>(v, cx, "a close handler");
-        }),
+        handler("OnShow", &TForm::OnShow, "a notify handler"),
+        handler("OnResize", &TForm::OnResize, "a notify handler"),
+        handler("OnClose", &TForm::OnClose, "a close handler"),
     };
+}
 
+// Every class a definition may name: TControl's and TForm's properties here, each unit's own classes
+// described by that unit.
+ClassTable& classes()
+{
+    static ClassTable table;
+    if (!table.empty())
+        return table;
+    ClassInfo& control = table[QStringLiteral("#TControl")];
+    control.properties = controlProperties();
+    ClassInfo& form = table[QStringLiteral("#TForm")];
+    form.base = &control;
+    form.properties = formProperties();
     describeStdCtrls(table);
+    describeMemo(table);
     describeExtCtrls(table);
     describeButtons(table);
     return table;
 }
 
+// ---- Reading -------------------------------------------------------------------------------
 bool reservedKey(const QString& key)
 {
     return key == u"class" || key == u"name" || key == u"controls" || key == u"strings";
@@ -377,6 +327,75 @@ void realignTree(TWinControl* w)
             realignTree(child);
 }
 
+// The definition's root object, read and parsed.
+QJsonObject readRoot(const char* definition, Context& cx)
+{
+    QFile f(qt::qs(TApplication::DefinitionRoot() + "/" + definition + ".json"));
+    if (!f.open(QIODevice::ReadOnly))
+        cx.fail("the definition cannot be read");
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    if (err.error != QJsonParseError::NoError)
+        cx.fail("malformed definition: " + qt::us(err.errorString()) + " at offset " + std::to_string(err.offset));
+    if (!doc.isObject())
+        cx.fail("malformed definition: an object is expected");
+    return doc.object();
+}
+
+// The "strings" section: the window's texts by key.
+void readStrings(const QJsonValue& strings, Context& cx, std::map<String, String>& out)
+{
+    if (strings.isUndefined())
+        return;
+    if (!strings.isObject())
+        cx.fail("\"strings\" must be an object of texts");
+    const QJsonObject so = strings.toObject();
+    for (auto it = so.begin(); it != so.end(); ++it) {
+        cx.property = "strings." + qt::us(it.key());
+        out[qt::us(it.key())] = toStr(*it, cx);
+    }
+    cx.property.clear();
+}
+
+// Every named control is a member of the class, and every member has its control.
+void bindMembers(TForm* form, const std::vector<MemberBinding>& members, const std::vector<TComponent*>& created,
+                 Context& cx)
+{
+    std::set<String> bound;
+    for (const MemberBinding& m : members) {
+        cx.control = m.name;
+        TComponent* c = form->FindComponent(m.name);
+        if (!c)
+            cx.fail("the definition has no control for the member " + m.name);
+        if (!m.assign(c))
+            cx.fail("the control is not a " + String(m.className));
+        bound.insert(m.name);
+    }
+    for (TComponent* c : created) {
+        cx.control = c->Name();
+        if (!bound.count(c->Name()))
+            cx.fail("the class " + form->ClassName() + " has no member " + c->Name());
+    }
+    cx.control.clear();
+}
+
+// The whole tree read: the form and then each control told so, anchors recorded against the final
+// designed sizes, the children aligned and the keyboard order set.
+void finishLoading(TForm* form, const std::vector<TComponent*>& created, Context& cx)
+{
+    placed(cx, [form] { form->Loaded(); });
+    for (TComponent* c : created) {
+        cx.control = c->Name();
+        placed(cx, [c] { c->Loaded(); });
+    }
+    cx.control.clear();
+    for (TComponent* c : created)
+        if (auto* ctl = dynamic_cast<TControl*>(c))
+            ctl->SetAnchors(ctl->Anchors());
+    realignTree(form);
+    form->ApplyTabOrder();
+}
+
 }  // namespace
 
 void TForm::DefinitionFault(const String& control, const String& property, const String& what) const
@@ -392,73 +411,24 @@ void TForm::LoadDefinition(const char* definition, std::vector<MemberBinding> me
     for (auto& h : handlers)
         handlers_[h.name] = std::move(h.handler);
 
-    QFile f(qt::qs(TApplication::DefinitionRoot() + "/" + definition + ".json"));
-    if (!f.open(QIODevice::ReadOnly))
-        cx.fail("the definition cannot be read");
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
-    if (err.error != QJsonParseError::NoError)
-        cx.fail("malformed definition: " + qt::us(err.errorString()) + " at offset " + std::to_string(err.offset));
-    if (!doc.isObject())
-        cx.fail("malformed definition: an object is expected");
-    const QJsonObject root = doc.object();
+    const QJsonObject root = readRoot(definition, cx);
     if (root.value(u"class").toString() != qt::qs(className_))
         cx.fail("the definition is of class \"" + qt::us(root.value(u"class").toString()) + "\", not " + className_);
     SetName(qt::us(root.value(u"name").toString()));
     if (Name().empty())
         cx.fail("the window needs a name");
 
-    auto& table = classes();
     // Size the form before its children, so their anchors record the designed client size.
-    applyProperties(this, table.at(QStringLiteral("#TForm")), root, cx);
+    applyProperties(this, classes().at(QStringLiteral("#TForm")), root, cx);
     if (designedClient_.width <= 0 && designedClient_.height <= 0)
         designedClient_ = {std::max(0, bounds_.width - 8), std::max(0, bounds_.height - 34)};
     AskFrame();
-
-    const QJsonValue strings = root.value(u"strings");
-    if (!strings.isUndefined()) {
-        if (!strings.isObject())
-            cx.fail("\"strings\" must be an object of texts");
-        const QJsonObject so = strings.toObject();
-        for (auto it = so.begin(); it != so.end(); ++it) {
-            cx.property = "strings." + qt::us(it.key());
-            strings_[qt::us(it.key())] = toStr(*it, cx);
-        }
-        cx.property.clear();
-    }
+    readStrings(root.value(u"strings"), cx, strings_);
 
     std::vector<TComponent*> created;
     readControls(this, this, root.value(u"controls"), cx, created);
-
-    // Members: every named control is a member of the class, and every member has its control.
-    std::set<String> bound;
-    for (const MemberBinding& m : members) {
-        cx.control = m.name;
-        TComponent* c = FindComponent(m.name);
-        if (!c)
-            cx.fail("the definition has no control for the member " + m.name);
-        if (!m.assign(c))
-            cx.fail("the control is not a " + String(m.className));
-        bound.insert(m.name);
-    }
-    for (TComponent* c : created) {
-        cx.control = c->Name();
-        if (!bound.count(c->Name()))
-            cx.fail("the class " + className_ + " has no member " + c->Name());
-    }
-    cx.control.clear();
-
-    placed(cx, [this] { Loaded(); });
-    for (TComponent* c : created) {
-        cx.control = c->Name();
-        placed(cx, [c] { c->Loaded(); });
-    }
-    cx.control.clear();
-    for (TComponent* c : created)
-        if (auto* ctl = dynamic_cast<TControl*>(c))
-            ctl->SetAnchors(ctl->Anchors());  // record anchors against the final designed sizes
-    realignTree(this);
-    ApplyTabOrder();
+    bindMembers(this, members, created, cx);
+    finishLoading(this, created, cx);
 }
 
 }  // namespace vcl

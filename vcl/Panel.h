@@ -25,6 +25,7 @@ public:
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int w);
     geometry::Frame Frame() const override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Pane; }
 
 protected:
     void CaptionChanged() override;

@@ -2,6 +2,7 @@
 // Everything a lesson unit may use of the framework.
 #pragma once
 
+#include "Accessibility.h"
 #include "Buttons.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The pure geometry of the controls: client and alignment areas inside borders and bevels, the
+// alignment of children in stacking order, anchors, minimum sizes; integers only, no Qt.
 #include "Geometry.h"
 
 #include <algorithm>
@@ -83,33 +85,41 @@ Rect anchored(const Item& item, Size parentClient)
     return r;
 }
 
+namespace {
+
+// The items of one alignment in the order they stack: from the edge they are aligned to, by their
+// designed position there, equals in creation order.
+std::vector<size_t> stackingOrder(const std::vector<Item>& items, Align kind)
+{
+    std::vector<size_t> idx;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].align == kind)
+            idx.push_back(i);
+    auto key = [&](size_t i) {
+        const Rect& d = items[i].designed;
+        switch (kind) {
+        case Align::Top: return d.top;
+        case Align::Bottom: return -d.bottom();
+        case Align::Left: return d.left;
+        case Align::Right: return -d.right();
+        default: return 0;
+        }
+    };
+    std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
+        if (key(a) != key(b))
+            return key(a) < key(b);
+        return items[a].creationIndex < items[b].creationIndex;
+    });
+    return idx;
+}
+
+}  // namespace
+
 std::vector<Rect> alignChildren(Size client, const Frame& frame, const std::vector<Item>& items)
 {
     std::vector<Rect> out(items.size());
     Rect rest = alignArea(client, frame);
-
-    auto ordered = [&](Align kind) {
-        std::vector<size_t> idx;
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i].align == kind)
-                idx.push_back(i);
-        auto key = [&](size_t i) {
-            const Rect& d = items[i].designed;
-            switch (kind) {
-            case Align::Top: return d.top;
-            case Align::Bottom: return -d.bottom();
-            case Align::Left: return d.left;
-            case Align::Right: return -d.right();
-            default: return 0;
-            }
-        };
-        std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
-            if (key(a) != key(b))
-                return key(a) < key(b);
-            return items[a].creationIndex < items[b].creationIndex;
-        });
-        return idx;
-    };
+    const auto ordered = [&items](Align kind) { return stackingOrder(items, kind); };
 
     for (size_t i : ordered(Align::Top)) {
         const int h = atLeast(items[i].current.height, items[i].minHeight);

@@ -2,7 +2,7 @@
 // The framework's side of Qt: conversions and the widgets behind the controls. Private to vcl/.
 #pragma once
 
-#include "../Controls.h"
+#include "../System.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,10 +10,16 @@
 #include <QPixmap>
 #include <QString>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 class QStyle;
 #include <optional>
+
+namespace vcl {
+class TControl;
+class TForm;
+}  // namespace vcl
 
 namespace vcl::qt {
 
@@ -34,16 +40,22 @@ QImage withTransparentColor(const QImage& image, QRgb transparent);
 void installFocusOutline(QStyle* base);
 
 // The control behind a widget (null: none), for what is asked of the widget from outside.
-void bindControl(QWidget* w, TControl* c);
-TControl* controlOf(const QObject* o);
-// Assistive technology: the interface of a control whose widget the framework draws itself.
-void registerAccessible(TControl* c);
-// Tells assistive technology that a control's parts have changed.
-void accessiblePartsChanged(QWidget* w);
-// What a screen reader hears of a window as it comes to the front.
-String WindowDescription(const TForm* form);
-// Part i of the control behind w took the keyboard focus: a screen reader hears its name.
-void accessiblePartFocused(QWidget* w, int i);
+inline const char* const kControlProperty = "_vcl_control";
+inline void bindControl(QWidget* w, TControl* c)
+{
+    w->setProperty(kControlProperty, c ? QVariant::fromValue(static_cast<void*>(c)) : QVariant());
+}
+inline TControl* controlOf(const QObject* o)
+{
+    if (!o)
+        return nullptr;
+    const QVariant v = o->property(kControlProperty);
+    return v.isValid() ? static_cast<TControl*>(v.value<void*>()) : nullptr;
+}
+// Tells assistive technology of a control as its definition is read (null: nothing does). The
+// accessibility unit stands above the controls and sets it (see InstallAccessibility).
+using AccessibleRegistration = void (*)(TControl*);
+void setAccessibleRegistration(AccessibleRegistration registration);
 
 // A form's pixels against Qt's logical ones, by the form's logical pixels per pixel (see
 // TForm::LogicalPerPixel): the one rounding each way.

@@ -22,7 +22,7 @@
 //   glyph cells                               1 … 4
 #pragma once
 
-#include "../Forms.h"
+#include "../System.h"
 #include "Bridge.h"
 
 #include <QJsonValue>
@@ -32,6 +32,10 @@
 #include <map>
 #include <utility>
 #include <vector>
+
+namespace vcl {
+class TForm;
+}  // namespace vcl
 
 namespace vcl::definition {
 
@@ -52,7 +56,7 @@ struct Property {
 };
 
 struct ClassInfo {
-    std::function<TComponent*(TForm*)> create;  // null: cannot be created from a definition
+    std::function<TComponent*(TComponent* owner)> create;  // null: cannot be created from a definition
     std::vector<Property> properties;           // in the order they are applied
     const ClassInfo* base = nullptr;
 };
@@ -125,17 +129,14 @@ Property prop(const char* name, void (T::*setter)(V), Conv conv)
 // A property whose reading needs more than a converter.
 inline Property custom(const char* name, Setter set) { return {QString::fromLatin1(name), std::move(set)}; }
 
+// The form's handler the value names, of the event type Fn (TNotifyEvent, TMouseMoveEvent,
+// TMouseEvent, TCloseEvent); `kind` says that type in the loader's message.
 template <class Fn>
-const Fn& handlerFor(const QJsonValue& v, Context& cx, const char* kind)
-{
-    const String name = toStr(v, cx);
-    const TEventHandler* h = cx.form->FindHandler(name);
-    if (!h)
-        cx.fail("the class " + cx.form->ClassName() + " has no handler " + name);
-    if (!std::holds_alternative<Fn>(*h))
-        cx.fail("the handler " + name + " is not " + kind);
-    return std::get<Fn>(*h);
-}
+const Fn& handlerFor(const QJsonValue& v, Context& cx, const char* kind);
+extern template const TNotifyEvent& handlerFor<TNotifyEvent>(const QJsonValue&, Context&, const char*);
+extern template const TMouseMoveEvent& handlerFor<TMouseMoveEvent>(const QJsonValue&, Context&, const char*);
+extern template const TMouseEvent& handlerFor<TMouseEvent>(const QJsonValue&, Context&, const char*);
+extern template const TCloseEvent& handlerFor<TCloseEvent>(const QJsonValue&, Context&, const char*);
 
 // A class that can be created from a definition, on the table's control class.
 template <class T>
@@ -143,13 +144,14 @@ ClassInfo& describe(ClassTable& table, std::vector<Property> properties)
 {
     ClassInfo& info = table[QString::fromLatin1(T::VclClassName)];
     info.base = &table.at(QStringLiteral("#TControl"));
-    info.create = [](TForm* f) -> TComponent* { return new T(f); };
+    info.create = [](TComponent* owner) -> TComponent* { return new T(owner); };
     info.properties = std::move(properties);
     return info;
 }
 
 // Each unit describes its own classes.
 void describeStdCtrls(ClassTable& table);
+void describeMemo(ClassTable& table);
 void describeExtCtrls(ClassTable& table);
 void describeButtons(ClassTable& table);
 

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What assistive technology reads of the framework's own widgets. Qt's own controls (labels,
-// check boxes, memos, buttons) come with their interfaces; the widgets the framework draws itself
-// are plain QWidgets to Qt, which a screen reader would meet as nameless fillers. Here a window is
-// a window named by its caption, a panel a panel, a static text a text, a picture a picture with
-// its parts as objects of their own.
-#include "Bridge.h"
+// Owns what assistive technology reads of the framework's own widgets (see Accessibility.h): the
+// interfaces of the controls that say they are a window, a panel, a static text or a picture, a
+// window's spoken description, and a control's parts (their keyboard focus and their interfaces).
+// The controls stand below this unit: they are registered through the hook they offer
+// (qt::setAccessibleRegistration), never by name.
+#include "Accessibility.h"
 
-#include "../ExtCtrls.h"
-#include "../Forms.h"
-#include "../StdCtrls.h"
+#include "qt/Bridge.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QTimer>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -71,6 +71,7 @@ String SpokenText(const std::vector<String>& texts)
 namespace qt {
 namespace {
 
+// The captions of the window texts inside a control, as the class reads them.
 void collectShownTexts(const TWinControl* parent, std::vector<String>& out)
 {
     std::vector<TControl*> children;
@@ -82,32 +83,23 @@ void collectShownTexts(const TWinControl* parent, std::vector<String>& out)
         return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
     });
     for (const TControl* c : children) {
-        if (dynamic_cast<const TLabel*>(c) || dynamic_cast<const TStaticText*>(c))
+        if (c->IsWindowText())
             out.push_back(c->Caption());
         else if (const auto* w = dynamic_cast<const TWinControl*>(c))
             collectShownTexts(w, out);
     }
 }
 
-}  // namespace
-
-String WindowDescription(const TForm* form)
+// What a screen reader hears of a window as it comes to the front.
+String WindowDescription(const TControl& window)
 {
-    if (!form->AccessibleDescription().empty())
-        return form->AccessibleDescription();
+    if (!window.AccessibleDescription().empty())
+        return window.AccessibleDescription();
     std::vector<String> texts;
-    collectShownTexts(form, texts);
+    if (const auto* w = dynamic_cast<const TWinControl*>(&window))
+        collectShownTexts(w, texts);
     return SpokenText(texts);
 }
-
-}  // namespace qt
-}  // namespace vcl
-
-namespace vcl::qt {
-
-namespace {
-
-const char* const kControlProperty = "_vcl_control";
 
 class ControlAccessible;
 
@@ -153,9 +145,7 @@ public:
             // A window and a text are named by what they show unless a name is given.
             return qs(c->AccessibleName().empty() ? c->Caption() : c->AccessibleName());
         case QAccessible::Description:
-            if (const auto* form = dynamic_cast<const TForm*>(c))
-                return qs(WindowDescription(form));
-            return qs(c->AccessibleDescription());
+            return qs(c->DescribedByWindowTexts() ? WindowDescription(*c) : c->AccessibleDescription());
         default:
             return QAccessibleWidget::text(t);
         }
@@ -189,8 +179,8 @@ public:
         // After the answer to the caller: the close may end the program.
         QPointer<QObject> o = object();
         QTimer::singleShot(0, qApp, [o] {
-            if (auto* f = dynamic_cast<TForm*>(controlOf(o.data())))
-                f->CloseRequested();
+            if (TControl* c = controlOf(o.data()))
+                c->CloseRequested();
         });
     }
     static QString closeAction() { return QStringLiteral("close"); }
@@ -306,36 +296,27 @@ QAccessible::State PartAccessible::state() const
     return s;
 }
 
-// Only the widgets the framework draws itself: every Qt control keeps Qt's own interface.
+QAccessible::Role qtRole(TAccessibleRole r)
+{
+    switch (r) {
+    case TAccessibleRole::Window: return QAccessible::Window;
+    case TAccessibleRole::Pane: return QAccessible::Pane;
+    case TAccessibleRole::StaticText: return QAccessible::StaticText;
+    case TAccessibleRole::Graphic: return QAccessible::Graphic;
+    case TAccessibleRole::None: break;
+    }
+    return QAccessible::NoRole;
+}
+
+// Only the widgets the framework draws itself, whatever class Qt knows them by: every Qt control
+// keeps Qt's own interface.
 ControlAccessible* makeInterface(TControl* c)
 {
     QWidget* w = c->Widget();
-    if (!w || w->metaObject() != &QWidget::staticMetaObject)
+    const TAccessibleRole role = c->AccessibleRole();
+    if (!w || role == TAccessibleRole::None)
         return nullptr;
-    if (dynamic_cast<TForm*>(c))
-        return new ControlAccessible(w, QAccessible::Window);
-    if (dynamic_cast<TStaticText*>(c))
-        return new ControlAccessible(w, QAccessible::StaticText);
-    if (dynamic_cast<TImage*>(c))
-        return new ControlAccessible(w, QAccessible::Graphic);
-    if (dynamic_cast<TPanel*>(c))
-        return new ControlAccessible(w, QAccessible::Pane);
-    return nullptr;
-}
-
-}  // namespace
-
-void bindControl(QWidget* w, TControl* c)
-{
-    w->setProperty(kControlProperty, c ? QVariant::fromValue(static_cast<void*>(c)) : QVariant());
-}
-
-TControl* controlOf(const QObject* o)
-{
-    if (!o)
-        return nullptr;
-    const QVariant v = o->property(kControlProperty);
-    return v.isValid() ? static_cast<TControl*>(v.value<void*>()) : nullptr;
+    return new ControlAccessible(w, qtRole(role));
 }
 
 void registerAccessible(TControl* c)
@@ -346,6 +327,7 @@ void registerAccessible(TControl* c)
         QAccessible::registerAccessibleInterface(iface);
 }
 
+// Tells assistive technology that a control's parts have changed.
 void accessiblePartsChanged(QWidget* w)
 {
     if (!QAccessible::isActive())
@@ -357,6 +339,7 @@ void accessiblePartsChanged(QWidget* w)
     }
 }
 
+// Part i of the control behind w took the keyboard focus: a screen reader hears its name.
 void accessiblePartFocused(QWidget* w, int i)
 {
     if (!QAccessible::isActive())
@@ -375,4 +358,112 @@ void accessiblePartFocused(QWidget* w, int i)
     QAccessible::updateAccessibility(&change);
 }
 
-}  // namespace vcl::qt
+// The keyboard among the parts of a control that are focus stops: Tab and Shift+Tab step from part
+// to part before they leave the control; Return and Space press the focused one.
+class PartFocus : public QObject {
+public:
+    PartFocus(QWidget* w, TControl* c) : QObject(w), control_(c) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::FocusIn: {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            // Back from a message box or another window: the same part as before.
+            if (returning(why) && control_->FocusedPart() >= 0)
+                return false;
+            control_->SetFocusedPart(why == Qt::BacktabFocusReason ? step(-1, -1) : step(-1, +1));
+            return false;
+        }
+        case QEvent::FocusOut:
+            if (!returning(static_cast<QFocusEvent*>(e)->reason()))
+                control_->SetFocusedPart(-1);
+            return false;
+        case QEvent::KeyPress: {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            const int at = control_->FocusedPart();
+            if (at < 0 || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                return false;
+            const bool back = k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+                const int next = step(at, back ? -1 : +1);
+                if (next < 0)
+                    return false;  // off the last part: on to the next control
+                control_->SetFocusedPart(next);
+                return true;
+            }
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
+                if (!k->isAutoRepeat())
+                    if (const auto& press = control_->AccessibleParts()[static_cast<size_t>(at)].OnPress)
+                        dispatch(press);
+                return true;
+            }
+            return false;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    // The window lost or regained the activation (a box opened over it): the focus stays put.
+    static bool returning(Qt::FocusReason why)
+    {
+        return why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason;
+    }
+
+    // The next part from `at` in direction `dir` that is a focus stop (-1: none is left).
+    int step(int at, int dir) const
+    {
+        const auto& parts = control_->AccessibleParts();
+        const int n = static_cast<int>(parts.size());
+        for (int i = at < 0 ? (dir > 0 ? 0 : n - 1) : at + dir; i >= 0 && i < n; i += dir)
+            if (parts[static_cast<size_t>(i)].OnPress)
+                return i;
+        return -1;
+    }
+
+    TControl* control_;
+};
+
+}  // namespace
+}  // namespace qt
+
+// ---- Parts ---------------------------------------------------------------------------------
+
+void TControl::SetAccessibleParts(std::vector<TAccessiblePart> parts)
+{
+    SetFocusedPart(-1);
+    accessibleParts_ = std::move(parts);
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    const bool stops = std::any_of(accessibleParts_.begin(), accessibleParts_.end(),
+                                   [](const TAccessiblePart& p) { return bool(p.OnPress); });
+    if (stops && !w->findChild<qt::PartFocus*>(QString(), Qt::FindDirectChildrenOnly)) {
+        w->installEventFilter(new qt::PartFocus(w, this));
+        SetTabStop(true);
+    }
+    qt::accessiblePartsChanged(w);
+}
+
+void TControl::SetFocusedPart(int i)
+{
+    if (i == focusedPart_)
+        return;
+    const int was = focusedPart_;
+    focusedPart_ = i;
+    if (was >= 0 && was < static_cast<int>(accessibleParts_.size()))
+        if (const auto& f = accessibleParts_[static_cast<size_t>(was)].OnFocus)
+            qt::dispatch([&f] { f(false); });
+    if (i >= 0 && i < static_cast<int>(accessibleParts_.size())) {
+        if (const auto& f = accessibleParts_[static_cast<size_t>(i)].OnFocus)
+            qt::dispatch([&f] { f(true); });
+        if (QWidget* w = Widget())
+            qt::accessiblePartFocused(w, i);
+    }
+}
+
+void InstallAccessibility() { qt::setAccessibleRegistration(&qt::registerAccessible); }
+
+}  // namespace vcl
