@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace vcl;
+
 namespace {
 
 double cpuMs()

@@ -3,5 +3,3 @@
 #pragma once
 
 #include "vcl/Vcl.h"
-
-using namespace vcl;

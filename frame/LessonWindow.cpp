@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/LessonWindow.h"
 
+using namespace vcl;
+
 void TLessonWindow::FormClose(TObject*, TCloseAction&)
 {
     Application->MainForm()->Close();

@@ -30,14 +30,14 @@ extern TForm10* Form10;
 extern TForm11* Form11;
 
 // A registered window as the framework's form, for showing or closing it without its class.
-TForm* AsForm(TForm1* form);
-TForm* AsForm(TForm2* form);
-TForm* AsForm(TForm3* form);
-TForm* AsForm(TForm4* form);
-TForm* AsForm(TForm5* form);
-TForm* AsForm(TForm6* form);
-TForm* AsForm(TForm7* form);
-TForm* AsForm(TForm8* form);
-TForm* AsForm(TForm9* form);
-TForm* AsForm(TForm10* form);
-TForm* AsForm(TForm11* form);
+vcl::TForm* AsForm(TForm1* form);
+vcl::TForm* AsForm(TForm2* form);
+vcl::TForm* AsForm(TForm3* form);
+vcl::TForm* AsForm(TForm4* form);
+vcl::TForm* AsForm(TForm5* form);
+vcl::TForm* AsForm(TForm6* form);
+vcl::TForm* AsForm(TForm7* form);
+vcl::TForm* AsForm(TForm8* form);
+vcl::TForm* AsForm(TForm9* form);
+vcl::TForm* AsForm(TForm10* form);
+vcl::TForm* AsForm(TForm11* form);

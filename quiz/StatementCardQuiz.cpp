@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/StatementCardQuiz.h"
 
+using namespace vcl;
 
 using quiz::CardGrid;
 using quiz::CardLayout;

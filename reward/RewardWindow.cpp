@@ -4,6 +4,8 @@
 #include "reward/Animation.h"
 #include "reward/RewardState.h"
 
+using namespace vcl;
+
 namespace reward {
 
 int x = 0;

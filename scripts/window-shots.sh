@@ -66,23 +66,6 @@ shoot_box() {
     e2e_answer_box "$1" 5
 }
 
-# Clicks the check box of card $3 of quiz window $1 whose header bars take $2 pixels (the card
-# grid on the container's outer size: 3 x 3 cells for the definition quiz, 4 x 2 for the morals).
-tick() {
-    local id=$1 headers=$2 card=$3 cols rows col row
-    e2e_geometry "$id"
-    local W=$((WIDTH - 6)) H=$((HEIGHT - headers - 41 - 6))
-    if [ "$headers" -eq 82 ]; then
-        cols=3 rows=3
-        local cells=(0:0 2:0 1:1 0:2 2:2)
-        col=${cells[card - 1]%:*} row=${cells[card - 1]#*:}
-    else
-        cols=4 rows=2
-        col=$(((card - 1) % 4)) row=$(((card - 1) / 4))
-    fi
-    e2e_click $((X + 5 + col * W / cols + 12)) $((Y + headers + 5 + row * H / rows + 13))
-}
-
 # The title window in front of the first lesson window, "ОК" holding the focus.
 title=$(e2e_wait_window "Компьютерный урок" 20)
 first=$(e2e_wait_window "Притчи в рисунках" 10)
@@ -124,18 +107,18 @@ done
 # one (cards 1, 2, 5) and its praise box.
 quiz=$(e2e_wait_window "Проверь свои знания." 10)
 shoot "$quiz" form9
-tick "$quiz" 82 1
+e2e_tick "$quiz" 82 1
 e2e_press_next "$quiz"
 shoot_box Error form9-retry
 sleep 0.5
 xdotool windowactivate --sync "$quiz" 2>/dev/null
-for c in 2 5; do tick "$quiz" 82 "$c"; done
+for c in 2 5; do e2e_tick "$quiz" 82 "$c"; done
 e2e_press_next "$quiz"
 shoot_box Warning form9-praise
 
 quiz=$(e2e_wait_window "Чему вас научили притчи, рассказанные на уроке?" 10)
 shoot "$quiz" form10
-for c in 1 2 5 7; do tick "$quiz" 49 "$c"; done
+for c in 1 2 5 7; do e2e_tick "$quiz" 49 "$c"; done
 e2e_press_next "$quiz"
 e2e_answer_box Warning 10
 

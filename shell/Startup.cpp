@@ -14,6 +14,8 @@
 #include "slides/ParableSlides.h"
 #include "slides/PictureHotspotSlide.h"
 
+using namespace vcl;
+
 // The registry's references, set once below in creation order, and their view as forms: start-up
 // is the one unit that knows every window class.
 TForm1* Form1 = nullptr;

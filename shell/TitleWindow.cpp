@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/TitleWindow.h"
 
-
+using namespace vcl;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner, "TForm1")
 {

@@ -4,21 +4,21 @@
 
 #include "frame/Registry.h"
 
-class TForm1 : public TForm {
+class TForm1 : public vcl::TForm {
 public:
-    TLabel* Label1 = nullptr;
-    TButton* Button3 = nullptr;
-    TButton* Button1 = nullptr;
-    TButton* Button2 = nullptr;
+    vcl::TLabel* Label1 = nullptr;
+    vcl::TButton* Button3 = nullptr;
+    vcl::TButton* Button1 = nullptr;
+    vcl::TButton* Button2 = nullptr;
 
-    explicit TForm1(TComponent* Owner);
+    explicit TForm1(vcl::TComponent* Owner);
 
-    void FormShow(TObject* Sender);
-    void Button2Click(TObject* Sender);
-    void Button3Click(TObject* Sender);
-    void Button1Click(TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void Button2Click(vcl::TObject* Sender);
+    void Button3Click(vcl::TObject* Sender);
+    void Button1Click(vcl::TObject* Sender);
     // PageDown and Right start the lesson as "ОК" does, F11 or F5 in full screen; the other
     // arrows keep the focus on "ОК", so a clicker's next Return cannot open a document.
-    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
 };
 

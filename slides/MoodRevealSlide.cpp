@@ -3,6 +3,8 @@
 
 #include "slides/MoodRules.h"
 
+using namespace vcl;
+
 TForm7::TForm7(TComponent* Owner) : TLessonWindow(Owner, "TForm7")
 {
     LoadDefinition("slides/MoodRevealSlide",

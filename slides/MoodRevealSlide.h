@@ -6,25 +6,25 @@
 
 class TForm7 : public TLessonWindow {
 public:
-    TPanel* Panel1 = nullptr;
-    TPanel* Panel6 = nullptr;
-    TSpeedButton* SpeedButton1 = nullptr;
-    TPanel* Panel2 = nullptr;
-    TLabel* Label1 = nullptr;
-    TPanel* Panel3 = nullptr;
-    TPanel* Panel4 = nullptr;
-    TMemo* Memo1 = nullptr;
-    TPanel* Panel5 = nullptr;
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TImage* Image3 = nullptr;
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TPanel* Panel6 = nullptr;
+    vcl::TSpeedButton* SpeedButton1 = nullptr;
+    vcl::TPanel* Panel2 = nullptr;
+    vcl::TLabel* Label1 = nullptr;
+    vcl::TPanel* Panel3 = nullptr;
+    vcl::TPanel* Panel4 = nullptr;
+    vcl::TMemo* Memo1 = nullptr;
+    vcl::TPanel* Panel5 = nullptr;
+    vcl::TImage* Image1 = nullptr;
+    vcl::TImage* Image2 = nullptr;
+    vcl::TImage* Image3 = nullptr;
 
-    explicit TForm7(TComponent* Owner);
+    explicit TForm7(vcl::TComponent* Owner);
 
-    void FormShow(TObject* Sender);
-    void FormResize(TObject* Sender);
-    void Image3MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
-    void SpeedButton1Click(TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void FormResize(vcl::TObject* Sender);
+    void Image3MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+    void SpeedButton1Click(vcl::TObject* Sender);
 
 private:
     void SizePictures();

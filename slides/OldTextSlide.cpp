@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slides/OldTextSlide.h"
 
-
+using namespace vcl;
 
 TForm8::TForm8(TComponent* Owner) : TLessonWindow(Owner, "TForm8")
 {

@@ -6,20 +6,20 @@
 
 class TForm8 : public TLessonWindow {
 public:
-    TPanel* Panel1 = nullptr;
-    TPanel* Panel4 = nullptr;
-    TMemo* Memo3 = nullptr;
-    TPanel* Panel5 = nullptr;
-    TMemo* Memo1 = nullptr;
-    TPanel* Panel2 = nullptr;
-    TPanel* Panel7 = nullptr;
-    TSpeedButton* SpeedButton1 = nullptr;
-    TPanel* Panel3 = nullptr;
-    TPanel* Panel6 = nullptr;
-    TMemo* Memo2 = nullptr;
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TPanel* Panel4 = nullptr;
+    vcl::TMemo* Memo3 = nullptr;
+    vcl::TPanel* Panel5 = nullptr;
+    vcl::TMemo* Memo1 = nullptr;
+    vcl::TPanel* Panel2 = nullptr;
+    vcl::TPanel* Panel7 = nullptr;
+    vcl::TSpeedButton* SpeedButton1 = nullptr;
+    vcl::TPanel* Panel3 = nullptr;
+    vcl::TPanel* Panel6 = nullptr;
+    vcl::TMemo* Memo2 = nullptr;
 
-    explicit TForm8(TComponent* Owner);
+    explicit TForm8(vcl::TComponent* Owner);
 
-    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton1Click(vcl::TObject* Sender);
 };
 

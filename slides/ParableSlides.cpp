@@ -3,6 +3,8 @@
 
 #include "slides/ParableRules.h"
 
+using namespace vcl;
+
 namespace {
 
 // The picture size each window last recorded; their difference is the window's height offset,

@@ -8,26 +8,26 @@
 // King David and the prophet Nathan: the picture at the left, the title and questions at the right.
 class TForm3 : public TLessonWindow {
 public:
-    TPanel* Panel1 = nullptr;
-    TPanel* Panel5 = nullptr;
-    TSpeedButton* SpeedButton1 = nullptr;
-    TPanel* Panel2 = nullptr;
-    TPanel* Panel3 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label7 = nullptr;
-    TLabel* Label5 = nullptr;
-    TPanel* Panel4 = nullptr;
-    TImage* Image1 = nullptr;
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TPanel* Panel5 = nullptr;
+    vcl::TSpeedButton* SpeedButton1 = nullptr;
+    vcl::TPanel* Panel2 = nullptr;
+    vcl::TPanel* Panel3 = nullptr;
+    vcl::TLabel* Label1 = nullptr;
+    vcl::TLabel* Label2 = nullptr;
+    vcl::TLabel* Label3 = nullptr;
+    vcl::TLabel* Label6 = nullptr;
+    vcl::TLabel* Label4 = nullptr;
+    vcl::TLabel* Label7 = nullptr;
+    vcl::TLabel* Label5 = nullptr;
+    vcl::TPanel* Panel4 = nullptr;
+    vcl::TImage* Image1 = nullptr;
 
-    explicit TForm3(TComponent* Owner);
+    explicit TForm3(vcl::TComponent* Owner);
 
-    void FormShow(TObject* Sender);
-    void FormResize(TObject* Sender);
-    void SpeedButton1Click(TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void FormResize(vcl::TObject* Sender);
+    void SpeedButton1Click(vcl::TObject* Sender);
 
 private:
     void ApplyTextPanelWidth();
@@ -36,24 +36,24 @@ private:
 // The net: the picture at the left below an empty strip, the parable and questions at the right.
 class TForm4 : public TLessonWindow {
 public:
-    TPanel* Panel1 = nullptr;
-    TPanel* Panel5 = nullptr;
-    TSpeedButton* SpeedButton1 = nullptr;
-    TPanel* Panel3 = nullptr;
-    TPanel* Panel4 = nullptr;
-    TImage* Image1 = nullptr;
-    TPanel* Panel2 = nullptr;
-    TLabel* Label1 = nullptr;
-    TStaticText* StaticText1 = nullptr;
-    TStaticText* StaticText2 = nullptr;
-    TStaticText* StaticText3 = nullptr;
-    TStaticText* StaticText4 = nullptr;
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TPanel* Panel5 = nullptr;
+    vcl::TSpeedButton* SpeedButton1 = nullptr;
+    vcl::TPanel* Panel3 = nullptr;
+    vcl::TPanel* Panel4 = nullptr;
+    vcl::TImage* Image1 = nullptr;
+    vcl::TPanel* Panel2 = nullptr;
+    vcl::TLabel* Label1 = nullptr;
+    vcl::TStaticText* StaticText1 = nullptr;
+    vcl::TStaticText* StaticText2 = nullptr;
+    vcl::TStaticText* StaticText3 = nullptr;
+    vcl::TStaticText* StaticText4 = nullptr;
 
-    explicit TForm4(TComponent* Owner);
+    explicit TForm4(vcl::TComponent* Owner);
 
-    void FormShow(TObject* Sender);
-    void FormResize(TObject* Sender);
-    void SpeedButton1Click(TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void FormResize(vcl::TObject* Sender);
+    void SpeedButton1Click(vcl::TObject* Sender);
 
 private:
     void ApplyTextPanelWidth();
@@ -62,47 +62,47 @@ private:
 // The mote and the beam: title strip, picture and parable in the left column, questions at the right.
 class TForm5 : public TLessonWindow {
 public:
-    TPanel* Panel1 = nullptr;
-    TPanel* Panel7 = nullptr;
-    TSpeedButton* SpeedButton1 = nullptr;
-    TPanel* Panel3 = nullptr;
-    TPanel* Panel4 = nullptr;
-    TLabel* Label1 = nullptr;
-    TPanel* Panel5 = nullptr;
-    TStaticText* StaticText1 = nullptr;
-    TPanel* Panel6 = nullptr;
-    TImage* Image1 = nullptr;
-    TPanel* Panel2 = nullptr;
-    TStaticText* StaticText2 = nullptr;
-    TStaticText* StaticText3 = nullptr;
-    TStaticText* StaticText4 = nullptr;
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TPanel* Panel7 = nullptr;
+    vcl::TSpeedButton* SpeedButton1 = nullptr;
+    vcl::TPanel* Panel3 = nullptr;
+    vcl::TPanel* Panel4 = nullptr;
+    vcl::TLabel* Label1 = nullptr;
+    vcl::TPanel* Panel5 = nullptr;
+    vcl::TStaticText* StaticText1 = nullptr;
+    vcl::TPanel* Panel6 = nullptr;
+    vcl::TImage* Image1 = nullptr;
+    vcl::TPanel* Panel2 = nullptr;
+    vcl::TStaticText* StaticText2 = nullptr;
+    vcl::TStaticText* StaticText3 = nullptr;
+    vcl::TStaticText* StaticText4 = nullptr;
 
-    explicit TForm5(TComponent* Owner);
+    explicit TForm5(vcl::TComponent* Owner);
 
-    void FormShow(TObject* Sender);
-    void FormResize(TObject* Sender);
-    void SpeedButton1Click(TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void FormResize(vcl::TObject* Sender);
+    void SpeedButton1Click(vcl::TObject* Sender);
 };
 
 // The talents: the picture in its own column at the left, the title and questions filling the rest.
 class TForm6 : public TLessonWindow {
 public:
-    TPanel* Panel1 = nullptr;
-    TPanel* Panel4 = nullptr;
-    TSpeedButton* SpeedButton2 = nullptr;
-    TPanel* Panel3 = nullptr;
-    TImage* Image1 = nullptr;
-    TPanel* Panel2 = nullptr;
-    TLabel* Label1 = nullptr;
-    TStaticText* StaticText1 = nullptr;
-    TStaticText* StaticText2 = nullptr;
-    TStaticText* StaticText3 = nullptr;
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TPanel* Panel4 = nullptr;
+    vcl::TSpeedButton* SpeedButton2 = nullptr;
+    vcl::TPanel* Panel3 = nullptr;
+    vcl::TImage* Image1 = nullptr;
+    vcl::TPanel* Panel2 = nullptr;
+    vcl::TLabel* Label1 = nullptr;
+    vcl::TStaticText* StaticText1 = nullptr;
+    vcl::TStaticText* StaticText2 = nullptr;
+    vcl::TStaticText* StaticText3 = nullptr;
 
-    explicit TForm6(TComponent* Owner);
+    explicit TForm6(vcl::TComponent* Owner);
 
-    void FormShow(TObject* Sender);
-    void FormResize(TObject* Sender);
-    void SpeedButton2Click(TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void FormResize(vcl::TObject* Sender);
+    void SpeedButton2Click(vcl::TObject* Sender);
 
 private:
     void ApplyPicturePanelWidth();

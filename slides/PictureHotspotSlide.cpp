@@ -3,6 +3,7 @@
 
 #include "slides/Hotspots.h"
 
+using namespace vcl;
 
 namespace {
 

@@ -6,21 +6,21 @@
 
 class TForm2 : public TLessonWindow {
 public:
-    TPanel* Panel1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TPanel* Panel3 = nullptr;
-    TSpeedButton* SpeedButton1 = nullptr;
-    TPanel* Panel2 = nullptr;
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TImage* Image4 = nullptr;
-    TImage* Image3 = nullptr;
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TLabel* Label1 = nullptr;
+    vcl::TPanel* Panel3 = nullptr;
+    vcl::TSpeedButton* SpeedButton1 = nullptr;
+    vcl::TPanel* Panel2 = nullptr;
+    vcl::TImage* Image1 = nullptr;
+    vcl::TImage* Image2 = nullptr;
+    vcl::TImage* Image4 = nullptr;
+    vcl::TImage* Image3 = nullptr;
 
-    explicit TForm2(TComponent* Owner);
+    explicit TForm2(vcl::TComponent* Owner);
 
-    void FormShow(TObject* Sender);
-    void Image3MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
-    void Image3Click(TObject* Sender);
-    void SpeedButton1Click(TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void Image3MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+    void Image3Click(vcl::TObject* Sender);
+    void SpeedButton1Click(vcl::TObject* Sender);
 };
 

@@ -1,120 +1,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end helpers: the built program under a real X server (Xvfb) with a window manager
-# (openbox), driven by xdotool and judged by screenshots and the exit code.
+# (openbox), driven by xdotool and judged by screenshots and the exit code. What needs no X server
+# (the caller's session kept out, the waits, the buses) is session.sh's.
 # A test script: source this, call e2e_setup, then e2e_start; $1 is the binary, $2 the source tree.
 set -u
 [ "${E2E_TRACE:-0}" = 1 ] && { PS4='+ $(date +%s.%N | cut -c7-14) '; set -x; }
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 E2E_BIN=${1:?binary}
 E2E_SRC=${2:?source dir}
 E2E_SCREEN=${E2E_SCREEN:-1280x800x24}
-APP_PID=""
 XVFB_PID=""
 WM_PID=""
-DBUS_PID=""
-E2E_BUS=""
 # The window manager the tests run under: openbox unless the environment names another of the
 # school desktops' (xfwm4, metacity, icewm, fluxbox).
 E2E_WM=${E2E_WM:-openbox}
-# Seconds every wait may take at most: an X server, a bus or a window manager coming up, a window
-# of the program, its exit. A wait ends as soon as what it waits for holds (or its process has
-# ended); the bound only ends a failure, so it is generous for a loaded machine.
-E2E_LIMIT=${E2E_LIMIT:-60}
-
-# Nothing of the caller's session reaches a test: its display, bus, runtime folder, session manager
-# and Qt settings are not ours (e2e_setup sets what the test needs).
-unset DISPLAY XAUTHORITY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER \
-      XDG_RUNTIME_DIR XDG_SESSION_TYPE XDG_SESSION_ID XDG_SEAT XDG_VTNR XDG_CURRENT_DESKTOP DESKTOP_SESSION \
-      KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI \
-      QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE \
-      QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-
-# Prints the last lines of the log file $1 (a helper's own words on why it failed).
-e2e_show_log() {
-    [ -s "$1" ] || { echo "($1 is empty)" >&2; return 0; }
-    echo "--- $1 (last 40 lines):" >&2
-    tail -n 40 "$1" >&2
-    echo "---" >&2
-}
-
-e2e_fail() {
-    echo "FAIL: $*" >&2
-    if [ -n "${WORK:-}" ]; then
-        touch "$WORK/.keep"
-        [ -n "$APP_PID" ] && ! kill -0 "$APP_PID" 2>/dev/null && [ -f "$WORK/app.log" ] &&
-            { echo "the program has ended" >&2; e2e_show_log "$WORK/app.log"; }
-        [ -n "${DISPLAY:-}" ] && import -window root "$WORK/failure.png" 2>/dev/null &&
-            echo "screenshot: $WORK/failure.png" >&2
-    fi
-    # Called inside $(...) the exit would end only the subshell: end the test itself.
-    [ "$BASHPID" != "$$" ] && kill -TERM "$$"
-    exit 1
-}
-
-# The bound of a wait a test expects to take $1 seconds: never under $E2E_LIMIT.
-e2e_limit() { local s=${1:-10}; [ "$s" -lt "$E2E_LIMIT" ] && s=$E2E_LIMIT; echo "$s"; }
-# Milliseconds of the wall clock (the digits of EPOCHREALTIME, whatever the locale's decimal mark).
-e2e_ms() { local t=${EPOCHREALTIME//[!0-9]/}; echo $((t / 1000)); }
-
-# e2e_wait_helper PID COMMAND...: runs COMMAND every 0.1 s until it succeeds (status 0); status 2
-# once the process PID (the helper that should make it succeed) has ended without, 1 after
-# $E2E_LIMIT seconds. HELPER_STATUS is the ended helper's exit status.
-e2e_wait_helper() {
-    local pid=$1 end=$(($(e2e_ms) + E2E_LIMIT * 1000))
-    shift
-    HELPER_STATUS=""
-    until "$@"; do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            # One more look: it may have done its work and ended in the same moment.
-            "$@" && return 0
-            wait "$pid" 2>/dev/null
-            HELPER_STATUS=$?
-            return 2
-        fi
-        [ "$(e2e_ms)" -gt "$end" ] && return 1
-        sleep 0.1
-    done
-}
-
-# e2e_until WHAT PID LOG COMMAND...: e2e_wait_helper PID COMMAND..., failing with WHAT and the
-# helper's log LOG unless COMMAND succeeds.
-e2e_until() {
-    local what=$1 pid=$2 log=$3 rc
-    shift 3
-    e2e_wait_helper "$pid" "$@"
-    rc=$?
-    [ "$rc" -eq 0 ] && return 0
-    e2e_show_log "$log"
-    [ "$rc" -eq 2 ] && e2e_fail "$what: it ended (exit status $HELPER_STATUS)"
-    e2e_fail "$what: not within ${E2E_LIMIT}s"
-}
-
-# Ends process $1 and the processes it started, children first, by their ids.
-e2e_stop_tree() {
-    local pid=$1 child
-    for child in $(cat /proc/"$pid"/task/*/children 2>/dev/null); do e2e_stop_tree "$child"; done
-    kill "$pid" 2>/dev/null
-}
-
-# Prints the ids of the processes connected to the test's own bus: the services it started on
-# demand (the accessibility bus, xfconfd, dconf), which a bus leaves running on their own.
-e2e_bus_clients() {
-    local name
-    for name in $(dbus-send --bus="$E2E_BUS" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-                      org.freedesktop.DBus.ListNames 2>/dev/null | sed -n 's/^ *string ":\(.*\)"$/:\1/p'); do
-        dbus-send --bus="$E2E_BUS" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.GetConnectionUnixProcessID string:"$name" 2>/dev/null | awk '/uint32/ { print $2 }'
-    done | sort -u
-}
 
 e2e_cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
-    if [ -n "$DBUS_PID" ]; then
-        local pid
-        for pid in $(e2e_bus_clients); do [ "$pid" != "$$" ] && e2e_stop_tree "$pid"; done
-        e2e_stop_tree "$DBUS_PID"
-    fi
+    e2e_stop_buses
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
     if [ "${E2E_KEEP:-0}" != 1 ] && [ -n "${WORK:-}" ] && [ ! -e "$WORK/.keep" ]; then rm -rf "$WORK"; fi
@@ -150,22 +55,6 @@ OPENER
     e2e_until "the X server on $DISPLAY does not answer" "$XVFB_PID" "$WORK/xvfb.log" e2e_x_answers
     e2e_start_bus
     e2e_start_wm
-}
-
-# A session bus of the test's own, as every desktop session has: the window managers that keep
-# their settings in a service on it (xfwm4's xfconfd, metacity's dconf) start it from there, and
-# the program finds the same bus whatever the caller's environment holds. Its socket is the
-# runtime folder's "bus", where a desktop session keeps it.
-e2e_start_bus() {
-    local address="unix:path=$XDG_RUNTIME_DIR/bus"
-    # (A socket's path has room for 107 bytes.)
-    [ "${#XDG_RUNTIME_DIR}" -lt 100 ] || address="unix:tmpdir=${TMPDIR:-/tmp}"
-    dbus-daemon --session --nofork --nopidfile --address="$address" --print-address=3 \
-        3>"$WORK/dbus.address" >"$WORK/dbus.log" 2>&1 &
-    DBUS_PID=$!
-    e2e_until "the session bus did not start" "$DBUS_PID" "$WORK/dbus.log" test -s "$WORK/dbus.address"
-    E2E_BUS=$(head -n 1 "$WORK/dbus.address")
-    export DBUS_SESSION_BUS_ADDRESS=$E2E_BUS
 }
 
 e2e_x_answers() { xdpyinfo >/dev/null 2>&1; }
@@ -363,6 +252,35 @@ e2e_walk_to() {
     [ "$target" = "Проверь свои знания." ] || e2e_fail "unknown step \"$target\""
 }
 
+# Sets CX, CY (the outer top-left on screen) and CW, CH (the size) of card $3 (from 1) of quiz
+# window $1 whose header bars take $2 pixels, by the card grid on the container's outer size:
+# 3 x 3 cells for the definition quiz (82 px of headers), 4 x 2 for the morals quiz.
+e2e_card_place() {
+    local id=$1 headers=$2 card=$3 cols rows col row
+    e2e_geometry "$id"
+    # Middle panel below the headers (2 px border), the container inside its 1 px bevel.
+    local cont_x=$((X + 3)) cont_y=$((Y + headers + 3))
+    local W=$((WIDTH - 6)) H=$((HEIGHT - headers - 41 - 6))
+    if [ "$headers" -eq 82 ]; then
+        cols=3 rows=3
+        local cells=(0:0 2:0 1:1 0:2 2:2)
+        col=${cells[card - 1]%:*} row=${cells[card - 1]#*:}
+    else
+        cols=4 rows=2
+        col=$(((card - 1) % 4)) row=$(((card - 1) / 4))
+    fi
+    # The cards lie in the container's client area, inside its 2 px border.
+    CX=$((cont_x + 2 + col * W / cols)) CY=$((cont_y + 2 + row * H / rows))
+    CW=$((W / cols)) CH=$((H / rows))
+}
+
+# Clicks the square of the check box of card $3 of quiz window $1 whose header bars take $2
+# pixels: inside the card's border and bevel and the strip's border.
+e2e_tick() {
+    e2e_card_place "$@"
+    e2e_click $((CX + 5 + 7)) $((CY + 5 + 8))
+}
+
 # Waits for the program to end and checks its exit code is 0. (Under the sanitizers the exit, with
 # its leak check, takes longer; the bound is e2e_limit's.)
 e2e_program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
@@ -374,4 +292,17 @@ e2e_wait_exit() {
     rc=$?
     APP_PID=""
     [ "$rc" -eq 0 ] || { e2e_show_log "$WORK/app.log"; e2e_fail "exit code $rc"; }
+}
+
+# Closes window $1 with Alt+F4 and waits for the program to end with exit code 0. A window just
+# mapped may not hold the keyboard yet on a loaded machine: the key goes again, three times at most.
+e2e_close_to_exit() {
+    local try
+    for try in 1 2 3; do
+        xdotool windowactivate --sync "$1" 2>/dev/null
+        e2e_key alt+F4
+        for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.2; done
+        kill -0 "$APP_PID" 2>/dev/null || break
+    done
+    e2e_wait_exit 20
 }

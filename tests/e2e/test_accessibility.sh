@@ -9,41 +9,10 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup
 
 READER="$E2E_SRC/tests/e2e/accessibility.py"
-LAUNCHER=/usr/libexec/at-spi-bus-launcher
-command -v dbus-daemon >/dev/null || e2e_fail "no dbus-daemon (package dbus)"
-[ -x "$LAUNCHER" ] || e2e_fail "no $LAUNCHER (package at-spi2-core)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || e2e_fail "python3-pyatspi is not installed"
 
-BUS_PID="" SPI_PID=""
-# Ends a process started here and everything it started, children first, by their ids.
-stop_tree() {
-    local pid=$1 child
-    for child in $(ps -o pid= --ppid "$pid" 2>/dev/null); do stop_tree "$child"; done
-    kill "$pid" 2>/dev/null
-}
-a11y_cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null && APP_PID=""
-    [ -n "$SPI_PID" ] && stop_tree "$SPI_PID"
-    [ -n "$BUS_PID" ] && stop_tree "$BUS_PID"
-    e2e_cleanup
-}
-trap a11y_cleanup EXIT
-
-# A session bus of our own; the launcher puts the accessibility bus and its registry beside it.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus.address" >"$WORK/dbus.log" 2>&1 &
-BUS_PID=$!
-for _ in $(seq 1 50); do [ -s "$WORK/bus.address" ] && break; sleep 0.1; done
-[ -s "$WORK/bus.address" ] || e2e_fail "the session bus did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus.address")
-unset AT_SPI_BUS_ADDRESS
-"$LAUNCHER" --launch-immediately >"$WORK/at-spi.log" 2>&1 &
-SPI_PID=$!
-for _ in $(seq 1 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-    sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
-    e2e_fail "the accessibility bus did not come up"
+# The accessibility bus and its registry beside the test's session bus.
+e2e_start_a11y
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 check() { /usr/bin/python3 "$READER" check "$1" || e2e_fail "the tree of \"$1\""; }

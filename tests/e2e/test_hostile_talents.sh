@@ -18,15 +18,6 @@ ln -s "$WORK/5.bmp" "$WORK/5.bmp"
 e2e_start
 e2e_walk_to "Проверь свои знания."
 
-tick_cards() {  # as in test_reward.sh: window, headers' height, columns, rows, cells
-    local id=$1 top=$2 cols=$3 rows=$4 cell cx cy
-    shift 4
-    e2e_geometry "$id"
-    for cell in "$@"; do
-        cx=${cell%:*} cy=${cell#*:}
-        e2e_click $((X + cx * WIDTH / cols + 15)) $((Y + top + cy * (HEIGHT - top - 41) / rows + 18))
-    done
-}
 answer_right() {
     local id=$1
     xdotool windowactivate --sync "$id" 2>/dev/null
@@ -35,11 +26,11 @@ answer_right() {
 }
 quiz1=$(e2e_wait_window "Проверь свои знания." 10)
 sleep 0.5
-tick_cards "$quiz1" 82 3 3 0:0 2:0 2:2
+for c in 1 2 5; do e2e_tick "$quiz1" 82 "$c"; done
 answer_right "$quiz1"
 quiz2=$(e2e_wait_window "Чему вас научили притчи, рассказанные на уроке?" 10)
 sleep 0.5
-tick_cards "$quiz2" 49 4 2 0:0 1:0 0:1 2:1
+for c in 1 2 5 7; do e2e_tick "$quiz2" 49 "$c"; done
 answer_right "$quiz2"
 
 for n in 1 2 3 4 5; do

@@ -7,10 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-LAUNCHER=/usr/libexec/at-spi-bus-launcher
 MODULES=/usr/lib/speech-dispatcher-modules
-command -v dbus-daemon >/dev/null || e2e_fail "no dbus-daemon (package dbus)"
-[ -x "$LAUNCHER" ] || e2e_fail "no $LAUNCHER (package at-spi2-core)"
 command -v orca >/dev/null || e2e_fail "no orca (package orca)"
 command -v speech-dispatcher >/dev/null || e2e_fail "no speech-dispatcher (package speech-dispatcher)"
 [ -x "$MODULES/sd_generic" ] || e2e_fail "no $MODULES/sd_generic (package speech-dispatcher)"
@@ -18,13 +15,11 @@ command -v espeak-ng >/dev/null || e2e_fail "no espeak-ng (package espeak-ng)"
 command -v localedef >/dev/null || e2e_fail "no localedef (package libc-bin)"
 [ -d /usr/share/i18n/locales ] && [ -e /usr/share/i18n/locales/ru_RU ] || e2e_fail "no locale sources (package locales)"
 
-BUS_PID="" SPI_PID="" SPD_PID="" ORCA_PID=""
+SPD_PID="" ORCA_PID=""
 orca_cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null && APP_PID=""
     [ -n "$ORCA_PID" ] && e2e_stop_tree "$ORCA_PID"
     [ -n "$SPD_PID" ] && e2e_stop_tree "$SPD_PID"
-    [ -n "$SPI_PID" ] && e2e_stop_tree "$SPI_PID"
-    [ -n "$BUS_PID" ] && e2e_stop_tree "$BUS_PID"
     e2e_cleanup
 }
 trap orca_cleanup EXIT
@@ -36,21 +31,8 @@ localedef -i ru_RU -f UTF-8 "$WORK/locale/ru_RU.UTF-8" >"$WORK/localedef.log" 2>
 # (Given to the programs started here, not to this shell, which cannot load it.)
 RU=(env LOCPATH="$WORK/locale" LANG=ru_RU.UTF-8 LANGUAGE=ru LC_ALL=ru_RU.UTF-8)
 
-# A session bus of our own; the launcher puts the accessibility bus and its registry beside it.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus.address" >"$WORK/dbus.log" 2>&1 &
-BUS_PID=$!
-for _ in $(seq 1 50); do [ -s "$WORK/bus.address" ] && break; sleep 0.1; done
-[ -s "$WORK/bus.address" ] || e2e_fail "the session bus did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus.address")
-unset AT_SPI_BUS_ADDRESS
-"$LAUNCHER" --launch-immediately >"$WORK/at-spi.log" 2>&1 &
-SPI_PID=$!
-for _ in $(seq 1 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-    sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
-    e2e_fail "the accessibility bus did not come up"
+# The accessibility bus and its registry beside the test's session bus.
+e2e_start_a11y
 
 # speech-dispatcher with one output module: each text, with the language it is spoken in, appended
 # to speech.log, and synthesised by espeak-ng into a wave file of its own.

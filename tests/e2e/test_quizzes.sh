@@ -11,36 +11,9 @@ e2e_walk_to "Проверь свои знания."
 DEFINITION="Проверь свои знания."
 MORALS="Чему вас научили притчи, рассказанные на уроке?"
 
-# Screen place of card $3 (from 1) of quiz window $1 whose headers take $2 pixels: sets CX, CY (the
-# card's outer top-left), CW, CH (its size) by the grid on the container's outer size.
-card_place() {
-    local id=$1 headers=$2 card=$3 cols rows col row
-    e2e_geometry "$id"
-    # Middle panel below the headers (2 px border), the container inside its 1 px bevel.
-    local cont_x=$((X + 3)) cont_y=$((Y + headers + 3))
-    local W=$((WIDTH - 6)) H=$((HEIGHT - headers - 41 - 6))
-    if [ "$headers" -eq 82 ]; then
-        cols=3 rows=3
-        local cells=(0:0 2:0 1:1 0:2 2:2)
-        col=${cells[card - 1]%:*} row=${cells[card - 1]#*:}
-    else
-        cols=4 rows=2
-        col=$(((card - 1) % 4)) row=$(((card - 1) / 4))
-    fi
-    # The cards lie in the container's client area, inside its 2 px border.
-    CX=$((cont_x + 2 + col * W / cols)) CY=$((cont_y + 2 + row * H / rows))
-    CW=$((W / cols)) CH=$((H / rows))
-}
-
-# Clicks the square of card $3's check box: the card's border and bevel, the strip's border.
-tick() {
-    card_place "$@"
-    e2e_click $((CX + 5 + 7)) $((CY + 5 + 8))
-}
-
 # Red text pixels inside card $3, from a fresh screenshot.
 red_in_card() {
-    card_place "$@"
+    e2e_card_place "$@"
     e2e_shot "$WORK/card.png"
     e2e_count_colour "$WORK/card.png" "$CX" "$CY" "$CW" "$CH" 255 0 0 60
 }
@@ -62,12 +35,12 @@ answer() {
 quiz1=$(e2e_wait_window "$DEFINITION" 10)
 sleep 0.5
 [ "$(red_in_card "$quiz1" 82 1)" -eq 0 ] || e2e_fail "card 1 is red before any tick"
-tick "$quiz1" 82 1
+e2e_tick "$quiz1" 82 1
 [ "$(red_in_card "$quiz1" 82 1)" -gt 50 ] || e2e_fail "ticked card 1 is not red"
 # Ticking and unticking card 3 leaves it black.
-tick "$quiz1" 82 3
+e2e_tick "$quiz1" 82 3
 [ "$(red_in_card "$quiz1" 82 3)" -gt 50 ] || e2e_fail "ticked card 3 is not red"
-tick "$quiz1" 82 3
+e2e_tick "$quiz1" 82 3
 [ "$(red_in_card "$quiz1" 82 3)" -eq 0 ] || e2e_fail "unticked card 3 is still red"
 
 # Wrong: only card 1.
@@ -78,8 +51,8 @@ e2e_window_exists "$MORALS" && e2e_fail "a wrong answer showed the morals quiz"
 [ "$(red_in_card "$quiz1" 82 1)" -gt 50 ] || e2e_fail "the wrong answer reset card 1"
 
 # Right: cards 1, 2, 5.
-tick "$quiz1" 82 2
-tick "$quiz1" 82 5
+e2e_tick "$quiz1" 82 2
+e2e_tick "$quiz1" 82 5
 answer "$quiz1" Warning
 quiz2=$(e2e_wait_window "$MORALS" 10)
 sleep 0.5
@@ -87,7 +60,7 @@ sleep 0.5
 e2e_window_exists "$DEFINITION" || e2e_fail "the definition quiz went away"
 
 # --- the morals quiz: cards 1, 2, 5 and 7 are right ----------------------------------------------
-for c in 1 2 5 7 8; do tick "$quiz2" 49 "$c"; done
+for c in 1 2 5 7 8; do e2e_tick "$quiz2" 49 "$c"; done
 [ "$(red_in_card "$quiz2" 49 8)" -gt 30 ] || e2e_fail "ticked morals card 8 is not red"
 [ "$(red_in_card "$quiz2" 49 6)" -eq 0 ] || e2e_fail "unticked morals card 6 is red"
 # Wrong: one box more than the key.
@@ -96,7 +69,7 @@ sleep 0.5
 e2e_window_exists "Form11" && e2e_fail "a wrong answer showed the reward window"
 [ "$(e2e_active)" = "$quiz2" ] || e2e_fail "the morals quiz is not in front after the retry box"
 
-tick "$quiz2" 49 8
+e2e_tick "$quiz2" 49 8
 [ "$(red_in_card "$quiz2" 49 8)" -eq 0 ] || e2e_fail "unticked morals card 8 is still red"
 answer "$quiz2" Warning
 reward=$(e2e_wait_window "Form11" 15)

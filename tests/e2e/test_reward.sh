@@ -7,20 +7,6 @@ e2e_setup
 e2e_start
 e2e_walk_to "Проверь свои знания."
 
-# Ticks the cards (numbered from 1) of a quiz window whose card container starts $2 pixels below
-# the client top; $3 columns and $4 rows of cells; the remaining args are "cell-column:cell-row".
-tick_cards() {
-    local id=$1 top=$2 cols=$3 rows=$4 cell cx cy
-    shift 4
-    e2e_geometry "$id"
-    local cw=$WIDTH ch=$((HEIGHT - top - 41))
-    for cell in "$@"; do
-        cx=${cell%:*} cy=${cell#*:}
-        # The check box sits at the card's top-left, inside the borders; aim at its square.
-        e2e_click $((X + cx * cw / cols + 15)) $((Y + top + cy * ch / rows + 18))
-    done
-}
-
 # Presses the quiz's next button and answers the praise box, which takes the focus while it is up.
 answer_right() {
     local id=$1 t=0 name=""
@@ -40,13 +26,13 @@ answer_right() {
 # The definition quiz: five cards at the corners and the centre of 3 x 3 cells; the key is 1, 2, 5.
 quiz1=$(e2e_wait_window "Проверь свои знания." 10)
 sleep 0.5
-tick_cards "$quiz1" 82 3 3 0:0 2:0 2:2
+for c in 1 2 5; do e2e_tick "$quiz1" 82 "$c"; done
 answer_right "$quiz1"
 
 # The morals quiz: eight cards in two rows of four; the key is 1, 2, 5, 7.
 quiz2=$(e2e_wait_window "Чему вас научили притчи, рассказанные на уроке?" 10)
 sleep 0.5
-tick_cards "$quiz2" 49 4 2 0:0 1:0 0:1 2:1
+for c in 1 2 5 7; do e2e_tick "$quiz2" 49 "$c"; done
 answer_right "$quiz2"
 
 # A talent that fails to load gives a plain box captioned with the program's name before the

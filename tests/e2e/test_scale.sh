@@ -53,15 +53,7 @@ title_size() {
     W=$((WIDTH + l + r)) H=$((HEIGHT + t + b))
     e2e_shot "$WORK/title-$*.png"
     # Closing the title window ends the lesson, with 0.
-    # A window just mapped may not hold the keyboard yet on a loaded machine: ask again.
-    local try
-    for try in 1 2 3; do
-        xdotool windowactivate --sync "$id" 2>/dev/null
-        e2e_key alt+F4
-        for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.2; done
-        kill -0 "$APP_PID" 2>/dev/null || break
-    done
-    e2e_wait_exit 20
+    e2e_close_to_exit "$id"
     [ -s "$WORK/app.log" ] && e2e_fail "\"$*\" printed: $(cat "$WORK/app.log")"
 }
 

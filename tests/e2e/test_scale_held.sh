@@ -28,16 +28,7 @@ whole_on_screen() {
 is_full_screen() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
 
 # Ends the lesson by closing the title window; exit code 0.
-finish() {
-    local try
-    for try in 1 2 3; do
-        xdotool windowactivate --sync "$TITLE" 2>/dev/null
-        e2e_key alt+F4
-        for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.2; done
-        kill -0 "$APP_PID" 2>/dev/null || break
-    done
-    e2e_wait_exit 20
-}
+finish() { e2e_close_to_exit "$TITLE"; }
 
 # 1.5: (768 - 2) / 525 = 1.459, held to 1.45; the first lesson window maximized whole on screen.
 start --scale 1.5

@@ -13,6 +13,8 @@
 #include <QImageReader>
 #include <QWindow>
 
+using namespace vcl;
+
 namespace {
 
 QImage resourcePicture(const QString& path, const char* format)

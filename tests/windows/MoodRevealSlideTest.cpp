@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
+using namespace vcl;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 
+using namespace vcl;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 
+using namespace vcl;
 using namespace Qt::StringLiterals;
 namespace {
 

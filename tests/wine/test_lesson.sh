@@ -13,23 +13,6 @@ APP=pritchi
 DEFINITION="Проверь свои знания."
 MORALS="Чему вас научили притчи, рассказанные на уроке?"
 
-# As in tests/e2e/test_quizzes.sh: the screen place of card $3 of quiz $1 whose headers take $2 px.
-card_place() {
-    local id=$1 headers=$2 card=$3 cols rows col row
-    e2e_geometry "$id"
-    local cont_x=$((X + 3)) cont_y=$((Y + headers + 3))
-    local W=$((WIDTH - 6)) H=$((HEIGHT - headers - 41 - 6))
-    if [ "$headers" -eq 82 ]; then
-        cols=3 rows=3
-        local cells=(0:0 2:0 1:1 0:2 2:2)
-        col=${cells[card - 1]%:*} row=${cells[card - 1]#*:}
-    else
-        cols=4 rows=2
-        col=$(((card - 1) % 4)) row=$(((card - 1) / 4))
-    fi
-    CX=$((cont_x + 2 + col * W / cols)) CY=$((cont_y + 2 + row * H / rows))
-}
-tick() { card_place "$@"; e2e_click $((CX + 5 + 7)) $((CY + 5 + 8)); }
 # Presses the next button of quiz $1, expects the box titled $2 (and not the other one), answers it.
 answer() {
     local id=$1 title=$2 other=Warning
@@ -91,22 +74,22 @@ e2e_shot "$WORK/quiz1.png"
 
 # The definition quiz: the key is cards 1, 2 and 5; card 1 alone is wrong.
 quiz1=$prev
-tick "$quiz1" 82 1
+e2e_tick "$quiz1" 82 1
 answer "$quiz1" Error
 sleep 0.5
 e2e_window_exists "$MORALS" && e2e_fail "a wrong answer showed the morals quiz"
-tick "$quiz1" 82 2
-tick "$quiz1" 82 5
+e2e_tick "$quiz1" 82 2
+e2e_tick "$quiz1" 82 5
 answer "$quiz1" Warning
 quiz2=$(e2e_wait_window "$MORALS" 15)
 e2e_wait_active "$quiz2" 5
 
 # The morals quiz: the key is cards 1, 2, 5 and 7; card 8 beside them is wrong.
-for c in 1 2 5 7 8; do tick "$quiz2" 49 "$c"; done
+for c in 1 2 5 7 8; do e2e_tick "$quiz2" 49 "$c"; done
 answer "$quiz2" Error
 sleep 0.5
 e2e_window_exists "Form11" && e2e_fail "a wrong answer showed the reward window"
-tick "$quiz2" 49 8
+e2e_tick "$quiz2" 49 8
 xdotool windowactivate --sync "$quiz2" 2>/dev/null
 e2e_press_next "$quiz2"
 e2e_wait_window "Warning" 15 >/dev/null

@@ -89,23 +89,24 @@ unset WINE_CWD
 newer=${VERSION%.*}.$((${VERSION##*.} + 1))
 sed "s/Version=\"$VERSION\"/Version=\"$newer\"/" "$WXS" >"$WORK/newer.wxs"
 grep -q "Version=\"$newer\"" "$WORK/newer.wxs" || e2e_fail "no version to raise in $WXS"
-# (beside the source, whose file names are relative to its folder)
-cp "$WORK/newer.wxs" "$(dirname "$WXS")/newer-$$.wxs"
-"$E2E_SRC/packaging/windows/make-msi.sh" "$WORK/newer.msi" "$(dirname "$WXS")/newer-$$.wxs" >"$WORK/wixl.log" 2>&1
-rc=$?
-rm -f "$(dirname "$WXS")/newer-$$.wxs"
-[ "$rc" -eq 0 ] || { cat "$WORK/wixl.log" >&2; e2e_fail "could not build the newer package"; }
-msiexec /i "$(wine_winpath "$WORK/newer.msi")" /qn || e2e_fail "the newer package did not install"
+# Builds $WORK/$1.msi from $WORK/newer.wxs (placed beside the source, whose file names are
+# relative to its folder) and installs it silently; $1 names the package in a failure.
+install_newer() {
+    local name=$1 wxs rc
+    wxs="$(dirname "$WXS")/$name-$$.wxs"
+    cp "$WORK/newer.wxs" "$wxs"
+    "$E2E_SRC/packaging/windows/make-msi.sh" "$WORK/$name.msi" "$wxs" >"$WORK/wixl.log" 2>&1
+    rc=$?
+    rm -f "$wxs"
+    [ "$rc" -eq 0 ] || { cat "$WORK/wixl.log" >&2; e2e_fail "could not build the $name package"; }
+    msiexec /i "$(wine_winpath "$WORK/$name.msi")" /qn || e2e_fail "the $name package did not install"
+}
+install_newer newer
 [ "$(arp_entries)" = "Притчи|$newer|Pritchi lesson developers" ] ||
     e2e_fail "after the upgrade Apps & features shows: \"$(arp_entries)\""
 [ -f "$dir/pritchi.exe" ] && [ -f "$main" ] || e2e_fail "the upgrade lost the program or its shortcut"
 # Built once more at the same version (a new product code): it replaces the installed one too.
-cp "$WORK/newer.wxs" "$(dirname "$WXS")/rebuilt-$$.wxs"
-"$E2E_SRC/packaging/windows/make-msi.sh" "$WORK/rebuilt.msi" "$(dirname "$WXS")/rebuilt-$$.wxs" >"$WORK/wixl.log" 2>&1
-rc=$?
-rm -f "$(dirname "$WXS")/rebuilt-$$.wxs"
-[ "$rc" -eq 0 ] || { cat "$WORK/wixl.log" >&2; e2e_fail "could not rebuild the newer package"; }
-msiexec /i "$(wine_winpath "$WORK/rebuilt.msi")" /qn || e2e_fail "the rebuilt package did not install"
+install_newer rebuilt
 [ "$(arp_entries)" = "Притчи|$newer|Pritchi lesson developers" ] ||
     e2e_fail "after installing the rebuilt package Apps & features shows: \"$(arp_entries)\""
 msiexec /i "$(wine_winpath "$MSI")" /qn && e2e_fail "the older package installed over the newer one"
