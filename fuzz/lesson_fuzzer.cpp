@@ -154,7 +154,7 @@ QPoint pointIn(const QWidget* w, int a, int b)
     return {a % (w->width() + 41) - 20, b % (w->height() + 41) - 20};
 }
 
-void step(int kind, TForm* f, int a, int b)
+void applyStep(int kind, TForm* f, int a, int b)
 {
     QWidget* w = f->Widget();
     if (!w->isVisible()) {
@@ -231,7 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0, steps = 0; i + 5 <= size && steps < 48; i += 5, ++steps) {
         const int kind = data[i] / 10 % 6;
         TForm* f = lessonWindow(data[i] % 10);
-        step(kind, f, (data[i + 1] << 8) | data[i + 2], (data[i + 3] << 8) | data[i + 4]);
+        applyStep(kind, f, (data[i + 1] << 8) | data[i + 2], (data[i + 3] << 8) | data[i + 4]);
         checkAll();
     }
     return 0;
