@@ -122,7 +122,8 @@ private Q_SLOTS:
         QVERIFY(other_->events.contains(QStringLiteral("resize")));
     }
 
-    // The last window on screen closed, by the window system as a user does: the loop goes on.
+    // The last window on screen closed, by the window system as a user does, or a message box
+    // answered while no window is on screen: the loop goes on (only the main form ends it).
     void lastWindowClosedKeepsTheLoop()
     {
         if (!other_->Widget()->isVisible()) {
@@ -133,6 +134,11 @@ private Q_SLOTS:
         QTimer::singleShot(50, other_->Widget(), [this] { other_->Widget()->close(); });
         QCOMPARE(loopFor(1000), 7);
         QVERIFY(!other_->Widget()->isVisible());
+
+        MessageBoxProbe probe;
+        QTimer::singleShot(50, other_->Widget(), [] { ShowMessage("the only window"); });
+        QCOMPARE(loopFor(1500), 7);
+        QCOMPARE(probe.boxes.size(), 1);
     }
 
     // Closing the main form ends the loop (last: the application is done after it).
