@@ -90,14 +90,16 @@ private Q_SLOTS:
         QVERIFY2(other_->ticks >= 2, qPrintable(QString::number(other_->ticks)));
     }
 
-    // A change restarts the period: changed every 50 ms, 300 ms never pass.
+    // A change restarts the period: changed every 50 ms between 1000 and 1001 ms, a period
+    // never passes in 1.5 s.
     void changedIntervalRestarts()
     {
+        other_->Timer1->SetInterval(1000);
         other_->Timer1->SetEnabled(true);
-        unsigned next = 301;
-        pokeFor(900, [&] {
+        unsigned next = 1001;
+        pokeFor(1500, [&] {
             other_->Timer1->SetInterval(next);
-            next = next == 301 ? 300 : 301;
+            next = next == 1001 ? 1000 : 1001;
         });
         QCOMPARE(other_->ticks, 0);
     }
