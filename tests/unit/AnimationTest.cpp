@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The talents' chain of ticks as pure arithmetic: single ticks on their bounds, and whole runs of
-// the five timers counted tick by tick.
+// The talents' chain of ticks as pure arithmetic: single ticks on their bounds and which timer runs
+// next. Whole passes are played by the reward window itself (tests/windows/RewardWindowTest).
 #include "reward/Animation.h"
 
 #include <QtTest>
@@ -9,50 +9,11 @@ using reward::TickAction;
 
 Q_DECLARE_METATYPE(TickAction)
 
-namespace {
-
-struct Run {
-    QList<int> lefts, tops, ticks;
-    int x = 0, y = 0;
-};
-
-// Plays the chain through the same step the window takes: timer 1 first, NextTimer says which runs
-// after each tick. Images start where the show handler puts them, (startX, 0); a move records the
-// shared x, y as the image's place. The window takes its second size after `resizeAfter` ticks.
-Run play(int width, int height, int startX, int resizeAfter, int width2, int height2)
-{
-    Run r;
-    r.lefts = QList<int>(reward::kTalents, startX);
-    r.tops = QList<int>(reward::kTalents, 0);
-    r.ticks = QList<int>(reward::kTalents, 0);
-    r.x = startX;
-    int k = 1, n = 0;
-    while (k != 0 && n < 100000) {
-        if (n == resizeAfter) {
-            width = width2;
-            height = height2;
-        }
-        ++n;
-        ++r.ticks[k - 1];
-        const reward::TickResult t = reward::Tick(k, width, height, r.x, r.y);
-        r.x = t.x;
-        r.y = t.y;
-        if (reward::Moves(t.action)) {
-            r.lefts[k - 1] = t.x;
-            r.tops[k - 1] = t.y;
-        }
-        k = reward::NextTimer(k, t.action);
-    }
-    return r;
-}
-
-}  // namespace
-
 class AnimationTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Which timer runs after a tick: the window's chain and the runs below both take this step.
+    // Which timer runs after a tick.
     void nextTimer_data()
     {
         QTest::addColumn<int>("k");
@@ -118,67 +79,6 @@ private Q_SLOTS:
         QCOMPARE(t.action, action);
         QCOMPARE(t.x, newX);
         QCOMPARE(t.y, newY);
-    }
-
-    void wholeRun_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::addColumn<int>("startX");
-        QTest::addColumn<int>("resizeAfter");  // ticks before the second size; -1: none
-        QTest::addColumn<int>("width2");
-        QTest::addColumn<int>("height2");
-        QTest::addColumn<QList<int>>("lefts");
-        QTest::addColumn<QList<int>>("tops");
-        QTest::addColumn<QList<int>>("ticks");
-        QTest::addColumn<int>("endX");
-        QTest::addColumn<int>("endY");
-
-        QTest::newRow("1032x748 shown")
-            << 1032 << 748 << 386 << -1 << 0 << 0 << QList<int>{11, 761, 176, 596, 386}
-            << QList<int>(5, 255) << QList<int>{43, 43, 32, 32, 18} << 386 << 255;
-        QTest::newRow("800x600: rests on bounds 0 and 540")
-            << 800 << 600 << 270 << -1 << 0 << 0 << QList<int>{0, 540, 135, 405, 270}
-            << QList<int>(5, 180) << QList<int>{31, 31, 22, 22, 13} << 270 << 180;
-        QTest::newRow("1032x740: rests at bound 240")
-            << 1032 << 740 << 386 << -1 << 0 << 0 << QList<int>{11, 761, 176, 596, 386}
-            << QList<int>(5, 240) << QList<int>{42, 42, 31, 31, 17} << 386 << 240;
-        QTest::newRow("800x261: no fall, slides on the top edge")
-            << 800 << 261 << 270 << -1 << 0 << 0 << QList<int>{0, 540, 135, 405, 270}
-            << QList<int>(5, 0) << QList<int>{19, 19, 10, 10, 1} << 270 << 0;
-        // i1 falls 5 steps at 1032 x 748, then the window is 800 x 600: re-centred, new bound 170.
-        QTest::newRow("1032x748 resized to 800x600 in the first fall")
-            << 1032 << 748 << 386 << 5 << 800 << 600 << QList<int>{0, 540, 135, 405, 270}
-            << QList<int>(5, 180) << QList<int>{31, 31, 22, 22, 13} << 270 << 180;
-        // i1 and i2 at rest on 1032 x 748 (86 ticks), then i3 falls and slides on 800 x 600.
-        QTest::newRow("1032x748 resized to 800x600 after two images")
-            << 1032 << 748 << 386 << 86 << 800 << 600 << QList<int>{11, 761, 135, 405, 270}
-            << QList<int>{255, 255, 180, 180, 180} << QList<int>{43, 43, 22, 22, 13} << 270 << 180;
-        // Unseen, from program start: x still 0, the restored size.
-        QTest::newRow("hidden pass 696x479")
-            << 696 << 479 << 0 << -1 << 0 << 0 << QList<int>{8, 428, 128, 308, 218}
-            << QList<int>(5, 120) << QList<int>{23, 23, 15, 15, 9} << 218 << 120;
-    }
-
-    void wholeRun()
-    {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, startX);
-        QFETCH(int, resizeAfter);
-        QFETCH(int, width2);
-        QFETCH(int, height2);
-        QFETCH(QList<int>, lefts);
-        QFETCH(QList<int>, tops);
-        QFETCH(QList<int>, ticks);
-        QFETCH(int, endX);
-        QFETCH(int, endY);
-        const Run r = play(width, height, startX, resizeAfter, width2, height2);
-        QCOMPARE(r.ticks, ticks);
-        QCOMPARE(r.lefts, lefts);
-        QCOMPARE(r.tops, tops);
-        QCOMPARE(r.x, endX);
-        QCOMPARE(r.y, endY);
     }
 
     void bounds_data()

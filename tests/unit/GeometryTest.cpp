@@ -35,14 +35,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("outerH");
         QTest::addColumn<bool>("single");
         QTest::addColumn<int>("bevel");
+        QTest::addColumn<int>("innerBevel");
+        QTest::addColumn<int>("borderWidth");
         QTest::addColumn<Rect>("area");
         QTest::addColumn<Size>("client");
         // A 41 px bar with a single border and a 1 px bevel: 35 px inside.
-        QTest::newRow("bar 1018x41") << 1018 << 41 << true << 1 << Rect{1, 1, 1012, 35} << Size{1018 - 4, 41 - 4};
-        QTest::newRow("picture area 1018x589") << 1018 << 589 << true << 1 << Rect{1, 1, 1012, 583} << Size{1018 - 4, 589 - 4};
-        QTest::newRow("no border, bevel") << 100 << 50 << false << 1 << Rect{1, 1, 98, 48} << Size{100, 50};
-        QTest::newRow("bvNone, no border") << 37 << 35 << false << 0 << Rect{0, 0, 37, 35} << Size{37, 35};
-        QTest::newRow("smaller than its frame") << 3 << 3 << true << 1 << Rect{1, 1, 0, 0} << Size{0, 0};  // 3 - 4 is no size
+        QTest::newRow("bar 1018x41") << 1018 << 41 << true << 1 << 0 << 0 << Rect{1, 1, 1012, 35} << Size{1018 - 4, 41 - 4};
+        QTest::newRow("picture area 1018x589") << 1018 << 589 << true << 1 << 0 << 0 << Rect{1, 1, 1012, 583} << Size{1018 - 4, 589 - 4};
+        QTest::newRow("no border, bevel") << 100 << 50 << false << 1 << 0 << 0 << Rect{1, 1, 98, 48} << Size{100, 50};
+        QTest::newRow("bvNone, no border") << 37 << 35 << false << 0 << 0 << 0 << Rect{0, 0, 37, 35} << Size{37, 35};
+        QTest::newRow("smaller than its frame") << 3 << 3 << true << 1 << 0 << 0 << Rect{1, 1, 0, 0} << Size{0, 0};  // 3 - 4 is no size
+        // Both bevels of 1 px: 2 px on each side, 100 - 2 * 2 = 96 wide.
+        QTest::newRow("outer and inner bevel") << 100 << 50 << false << 1 << 1 << 0 << Rect{2, 2, 96, 46} << Size{100, 50};
+        // Inner bevel only, of 2 px: 40 - 4 = 36.
+        QTest::newRow("inner bevel alone") << 40 << 30 << false << 0 << 2 << 0 << Rect{2, 2, 36, 26} << Size{40, 30};
+        // Single border (client 96 x 46), bevels 1 + 1 and a border width of 3: 5 px inside it.
+        QTest::newRow("bevels and border width") << 100 << 50 << true << 1 << 1 << 3 << Rect{5, 5, 96 - 10, 46 - 10}
+                                                 << Size{96, 46};
     }
     void insets()
     {
@@ -50,9 +59,11 @@ private Q_SLOTS:
         QFETCH(int, outerH);
         QFETCH(bool, single);
         QFETCH(int, bevel);
+        QFETCH(int, innerBevel);
+        QFETCH(int, borderWidth);
         QFETCH(Rect, area);
         QFETCH(Size, client);
-        const Frame f{single, bevel, 0, 0};
+        const Frame f{single, bevel, innerBevel, borderWidth};
         QCOMPARE(clientSize({outerW, outerH}, f), client);
         QCOMPARE(alignArea(client, f), area);
         QCOMPARE(clientOffset(f), single ? 2 : 0);
@@ -89,6 +100,11 @@ private Q_SLOTS:
             << int(Align::Bottom) << Rect{0, 50, 10, 20} << Rect{0, 80, 10, 20} << Rect{0, 60, 200, 20} << Rect{0, 80, 200, 20};
         QTest::newRow("left") << int(Align::Left) << Rect{30, 0, 30, 5} << Rect{0, 0, 20, 5} << Rect{20, 0, 30, 100}
                               << Rect{0, 0, 20, 100};
+        // One designed place for both: the first created takes the edge.
+        QTest::newRow("top: equal places in creation order")
+            << int(Align::Top) << Rect{0, 0, 10, 20} << Rect{0, 0, 10, 30} << Rect{0, 0, 200, 20} << Rect{0, 20, 200, 30};
+        QTest::newRow("left: equal places in creation order")
+            << int(Align::Left) << Rect{5, 0, 30, 5} << Rect{5, 0, 20, 5} << Rect{0, 0, 30, 100} << Rect{30, 0, 20, 100};
         QTest::newRow("right: the rightmost sits at the edge")
             << int(Align::Right) << Rect{150, 0, 50, 5} << Rect{100, 0, 20, 5} << Rect{150, 0, 50, 100}
             << Rect{130, 0, 20, 100};
@@ -121,12 +137,26 @@ private Q_SLOTS:
         QCOMPARE(r[0], (Rect{21, 16, 148, 73}));
     }
 
-    // A hidden aligned control leaves its space to the others.
+    // A hidden aligned control of any kind leaves its space to the others; it gets the place it
+    // would take (30 px at its edge of the 100 x 100 client).
+    void hiddenTakesNoSpace_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<Rect>("hidden");
+        QTest::newRow("top") << int(Align::Top) << Rect{0, 0, 100, 30};
+        QTest::newRow("bottom") << int(Align::Bottom) << Rect{0, 70, 100, 30};
+        QTest::newRow("left") << int(Align::Left) << Rect{0, 0, 30, 100};
+        QTest::newRow("right") << int(Align::Right) << Rect{70, 0, 30, 100};
+    }
     void hiddenTakesNoSpace()
     {
-        std::vector<Item> items = {aligned(Align::Top, {0, 0, 1, 30}, 0), aligned(Align::Client, {0, 0, 1, 1}, 1)};
+        QFETCH(int, kind);
+        QFETCH(Rect, hidden);
+        std::vector<Item> items = {aligned(static_cast<Align>(kind), {0, 0, 30, 30}, 0),
+                                   aligned(Align::Client, {0, 0, 1, 1}, 1)};
         items[0].visible = false;
         auto r = alignChildren({100, 100}, Frame{}, items);
+        QCOMPARE(r[0], hidden);
         QCOMPARE(r[1], (Rect{0, 0, 100, 100}));
     }
 

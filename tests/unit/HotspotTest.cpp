@@ -10,6 +10,8 @@ class HotspotTest : public QObject {
 private Q_SLOTS:
     void hotspots_data();
     void hotspots();
+    void pointCounts_data();
+    void pointCounts();
     void neverBoth();
     void bounds_data();
     void bounds();
@@ -79,21 +81,59 @@ void HotspotTest::hotspots()
     QCOMPARE(InWellHotspot(x, y, w, h), well);
 }
 
+void HotspotTest::pointCounts_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("fish");
+    QTest::addColumn<int>("well");
+    // Every point of the picture and one past each edge, counted.
+    // 1012 x 583: fish 254..505 x 117..232, well 68..252 x 438..582.
+    QTest::newRow("1012x583") << 1012 << 583 << 252 * 116 << 185 * 145;
+    // 1274 x 716: fish 319..636 x 144..285, well 85..317 x 538..715.
+    QTest::newRow("1274x716") << 1274 << 716 << 318 * 142 << 233 * 178;
+    // 40 x 9: fish 11..19 x 2 (one row: 9/5 = 1 < y < 18/5 = 3), well 3..9 x 7..8.
+    QTest::newRow("40x9") << 40 << 9 << 9 * 1 << 7 * 2;
+    // 4 x 4: the fish would be 1 < x < 2 and the well 0 < x < 1: no column either.
+    QTest::newRow("4x4 lights nothing") << 4 << 4 << 0 << 0;
+}
+
+void HotspotTest::pointCounts()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(int, fish);
+    QFETCH(int, well);
+    int f = 0, k = 0;
+    for (int x = -1; x <= w + 1; ++x)
+        for (int y = -1; y <= h + 1; ++y) {
+            f += InFishHotspot(x, y, w, h);
+            k += InWellHotspot(x, y, w, h);
+        }
+    QCOMPARE(f, fish);
+    QCOMPARE(k, well);
+}
+
 void HotspotTest::neverBoth()
 {
-    // Every point of the designed area, counted: fish 254..505 x 117..232 is 252 x 116 points,
-    // well 68..252 x 438..582 is 185 x 145 points, and no point answers both.
-    int fish = 0, well = 0, both = 0;
-    for (int x = -1; x <= 1013; ++x)
-        for (int y = -1; y <= 584; ++y) {
-            const bool f = InFishHotspot(x, y, 1012, 583), w = InWellHotspot(x, y, 1012, 583);
-            fish += f;
-            well += w;
-            both += f && w;
+    // At every size a window takes, a column lit by neither stands between the well and the fish
+    // (the first column right of the well, 253 at 1012 wide), so a click never answers both and
+    // never falls from one answer straight into the other. Sizes that break it are listed.
+    QStringList faults;
+    for (int w = 1; w <= 1300; ++w)
+        for (int h : {9, 100, 583, 716, 800, 1080}) {
+            const HotspotBounds fish = FishHotspotBounds(w, h), well = WellHotspotBounds(w, h);
+            const int between = well.right;  // exclusive: the well's first column to the right
+            if (between >= fish.left)
+                faults << QStringLiteral("%1x%2: the fish begins at %3, the well ends before %4")
+                              .arg(w).arg(h).arg(fish.left).arg(between);
+            for (int y = -1; y <= h + 1; ++y)
+                if (InFishHotspot(between, y, w, h) || InWellHotspot(between, y, w, h)) {
+                    faults << QStringLiteral("%1x%2: %3,%4 is lit").arg(w).arg(h).arg(between).arg(y);
+                    break;
+                }
         }
-    QCOMPARE(fish, 252 * 116);
-    QCOMPARE(well, 185 * 145);
-    QCOMPARE(both, 0);
+    QCOMPARE(faults, QStringList{});
 }
 
 void HotspotTest::bounds_data()

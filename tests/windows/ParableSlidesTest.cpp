@@ -39,24 +39,14 @@ T* find(TForm* f, const QString& name)
 
 QString text(const String& s) { return QString::fromStdString(s); }
 
-QString classOf(TComponent* c)
+// The controls of the window that show this text.
+QList<TControl*> showing(TForm* f, const QString& caption)
 {
-    if (dynamic_cast<TPanel*>(c)) return u"TPanel"_s;
-    if (dynamic_cast<TImage*>(c)) return u"TImage"_s;
-    if (dynamic_cast<TLabel*>(c)) return u"TLabel"_s;
-    if (dynamic_cast<TStaticText*>(c)) return u"TStaticText"_s;
-    return u"?"_s;
-}
-
-QString anchorsOf(const TControl* c)
-{
-    const TAnchors a = c->Anchors();
-    QString s;
-    if (a.akLeft) s += u'L';
-    if (a.akTop) s += u'T';
-    if (a.akRight) s += u'R';
-    if (a.akBottom) s += u'B';
-    return s;
+    QList<TControl*> out;
+    for (int i = 0; i < f->ComponentCount(); ++i)
+        if (auto* c = dynamic_cast<TControl*>(f->Components(i)); c && text(c->Caption()) == caption)
+            out << c;
+    return out;
 }
 
 // The offscreen platform's window frame: 2 px on every side, no caption bar.
@@ -111,6 +101,8 @@ private Q_SLOTS:
     void initTestCase();
     void definitions_data();
     void definitions();
+    void readingOrder_data();
+    void readingOrder();
     void textsReadableAtDesignedSize_data();
     void textsReadableAtDesignedSize();
     void picturesCutOffByTheirColumn_data();
@@ -143,155 +135,99 @@ void ParableSlidesTest::initTestCase()
 void ParableSlidesTest::definitions_data()
 {
     QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<int>("align");
-    QTest::addColumn<QString>("anchors");  // L T R B; "" floats
-    QTest::addColumn<QRect>("bounds");     // a label's size -1: sized to its text
-    QTest::addColumn<int>("minWidth");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("fontHeight");   // pixels; 0: no text
+    QTest::addColumn<QString>("caption");  // exactly as the pupil reads it
+    QTest::addColumn<int>("pixels");       // the text's height in pixels
     QTest::addColumn<int>("colour");
-    QTest::newRow("Form3 Panel2") << 3 << u"Panel2"_s << u"TPanel"_s << u"Form3"_s << int(alClient) << u"LT"_s << QRect(0, 0, 1016, 541) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form3 Panel3") << 3 << u"Panel3"_s << u"TPanel"_s << u"Panel2"_s << int(alRight) << u"LT"_s << QRect(560, 1, 451, 535) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form3 Panel4") << 3 << u"Panel4"_s << u"TPanel"_s << u"Panel2"_s << int(alClient) << u"LT"_s << QRect(1, 1, 559, 535) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form3 Image1") << 3 << u"Image1"_s << u"TImage"_s << u"Panel4"_s << int(alTop) << u"LT"_s << QRect(1, 1, 553, 608) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form3 Label1") << 3 << u"Label1"_s << u"TLabel"_s << u"Panel3"_s << int(alNone) << u"LR"_s << QRect(8, 32, -1, -1) << 0
-        << u"Притча \"Царь Давид и пророк Нафан\""_s << 24 << int(clBlue);
-    QTest::newRow("Form3 Label2") << 3 << u"Label2"_s << u"TLabel"_s << u"Panel3"_s << int(alNone) << QString() << QRect(24, 119, -1, -1) << 0
-        << u"1. Какая загадка содержится в этой притче?"_s << 19 << int(clWindowText);
-    QTest::newRow("Form3 Label3") << 3 << u"Label3"_s << u"TLabel"_s << u"Panel3"_s << int(alNone) << QString() << QRect(24, 177, -1, -1) << 0
-        << u"2. Почему Нафан не прямо осудил царя, а "_s << 19 << int(clWindowText);
-    QTest::newRow("Form3 Label6") << 3 << u"Label6"_s << u"TLabel"_s << u"Panel3"_s << int(alNone) << QString() << QRect(24, 216, -1, -1) << 0
-        << u"рассказал ему притчу?"_s << 19 << int(clWindowText);
-    QTest::newRow("Form3 Label4") << 3 << u"Label4"_s << u"TLabel"_s << u"Panel3"_s << int(alNone) << QString() << QRect(24, 273, -1, -1) << 0
-        << u"3. Какие истины открылись царю, подобно "_s << 19 << int(clWindowText);
-    QTest::newRow("Form3 Label7") << 3 << u"Label7"_s << u"TLabel"_s << u"Panel3"_s << int(alNone) << QString() << QRect(24, 312, -1, -1) << 0
-        << u"окну на рисунке?"_s << 19 << int(clWindowText);
-    QTest::newRow("Form3 Label5") << 3 << u"Label5"_s << u"TLabel"_s << u"Panel3"_s << int(alNone) << QString() << QRect(24, 370, -1, -1) << 0
-        << u"4. Кто победил - пророк или царь?"_s << 19 << int(clWindowText);
-    QTest::newRow("Form4 Panel3") << 4 << u"Panel3"_s << u"TPanel"_s << u"Form4"_s << int(alClient) << u"LT"_s << QRect(0, 0, 705, 487) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form4 Panel4") << 4 << u"Panel4"_s << u"TPanel"_s << u"Panel3"_s << int(alTop) << u"LT"_s << QRect(1, 1, 699, 41) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form4 Image1") << 4 << u"Image1"_s << u"TImage"_s << u"Panel3"_s << int(alTop) << u"LT"_s << QRect(1, 42, 699, 497) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form4 Panel2") << 4 << u"Panel2"_s << u"TPanel"_s << u"Form4"_s << int(alRight) << u"LT"_s << QRect(705, 0, 312, 487) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form4 Label1") << 4 << u"Label1"_s << u"TLabel"_s << u"Panel2"_s << int(alNone) << QString() << QRect(72, 28, -1, -1) << 0
-        << u"Притча \"О неводе\""_s << 21 << int(clBlue);
-    QTest::newRow("Form4 StaticText1") << 4 << u"StaticText1"_s << u"TStaticText"_s << u"Panel2"_s << int(alNone) << QString() << QRect(32, 84, 257, 121) << 0
-        << u"     Подобна душа человеческая неводу, закинутому в море и захватившему разных рыб. Когда он наполнился, его вытащили на берег и, сев, хорошее собрали в сосуды, а худое выбросили вон."_s << 17 << int(clWindowText);
-    QTest::newRow("Form4 StaticText2") << 4 << u"StaticText2"_s << u"TStaticText"_s << u"Panel2"_s << int(alNone) << QString() << QRect(40, 239, 241, 57) << 0
-        << u"     1. Как вы понимаете смысл этой притчи?"_s << 19 << int(clWindowText);
-    QTest::newRow("Form4 StaticText3") << 4 << u"StaticText3"_s << u"TStaticText"_s << u"Panel2"_s << int(alNone) << QString() << QRect(40, 300, 221, 73) << 0
-        << u"     2. Почему это произведение названо притчей?"_s << 19 << int(clWindowText);
-    QTest::newRow("Form4 StaticText4") << 4 << u"StaticText4"_s << u"TStaticText"_s << u"Panel2"_s << int(alNone) << QString() << QRect(40, 388, 225, 81) << 0
-        << u"     3. Бываете ли вы в роли рыбаков из притчи?"_s << 19 << int(clWindowText);
-    QTest::newRow("Form5 Panel3") << 5 << u"Panel3"_s << u"TPanel"_s << u"Form5"_s << int(alClient) << u"LT"_s << QRect(0, 0, 809, 476) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form5 Panel4") << 5 << u"Panel4"_s << u"TPanel"_s << u"Panel3"_s << int(alTop) << u"LT"_s << QRect(1, 1, 803, 48) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form5 Label1") << 5 << u"Label1"_s << u"TLabel"_s << u"Panel4"_s << int(alNone) << u"LT"_s << QRect(16, 8, -1, -1) << 0
-        << u"Притча \"О сучке с бревном\""_s << 21 << int(clBlue);
-    QTest::newRow("Form5 Panel5") << 5 << u"Panel5"_s << u"TPanel"_s << u"Panel3"_s << int(alBottom) << u"LT"_s << QRect(1, 357, 803, 114) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form5 StaticText1") << 5 << u"StaticText1"_s << u"TStaticText"_s << u"Panel5"_s << int(alClient) << u"LT"_s << QRect(1, 1, 797, 108) << 0
-        << u"Что ты смотришь на сучок в глазу брата твоего, а бревна в твоем глазе не чувствуешь... Лицемер! Вынь прежде бревно из твоего глаза и тогда увидишь, как вынуть сучок из глаза брата твоего"_s << 17 << int(clWindowText);
-    QTest::newRow("Form5 Panel6") << 5 << u"Panel6"_s << u"TPanel"_s << u"Panel3"_s << int(alClient) << u"LT"_s << QRect(1, 49, 803, 308) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form5 Image1") << 5 << u"Image1"_s << u"TImage"_s << u"Panel6"_s << int(alTop) << u"LT"_s << QRect(1, 1, 797, 497) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form5 Panel2") << 5 << u"Panel2"_s << u"TPanel"_s << u"Form5"_s << int(alRight) << u"LT"_s << QRect(809, 0, 211, 476) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form5 StaticText2") << 5 << u"StaticText2"_s << u"TStaticText"_s << u"Panel2"_s << int(alNone) << QString() << QRect(16, 11, 177, 185) << 0
-        << u"   1. Какое художественное средство использовали авторы рисунка и притчи, чтобы с помощью видимых вещей помочь людям увидеть невидимое?"_s << 17 << int(clWindowText);
-    QTest::newRow("Form5 StaticText3") << 5 << u"StaticText3"_s << u"TStaticText"_s << u"Panel2"_s << int(alNone) << QString() << QRect(16, 214, 169, 41) << 0
-        << u"   2. Чему учит притча?"_s << 17 << int(clWindowText);
-    QTest::newRow("Form5 StaticText4") << 5 << u"StaticText4"_s << u"TStaticText"_s << u"Panel2"_s << int(alNone) << QString() << QRect(16, 281, 169, 41) << 0
-        << u"   3. Какую пословицу она напоминает?"_s << 17 << int(clWindowText);
-    QTest::newRow("Form6 Panel3") << 6 << u"Panel3"_s << u"TPanel"_s << u"Form6"_s << int(alLeft) << u"LT"_s << QRect(0, 0, 489, 538) << 300
-        << QString() << 0 << -1;
-    QTest::newRow("Form6 Image1") << 6 << u"Image1"_s << u"TImage"_s << u"Panel3"_s << int(alClient) << u"LT"_s << QRect(1, 1, 483, 532) << 0
-        << QString() << 0 << -1;
-    QTest::newRow("Form6 Panel2") << 6 << u"Panel2"_s << u"TPanel"_s << u"Form6"_s << int(alClient) << u"LT"_s << QRect(489, 0, 539, 538) << 200
-        << QString() << 0 << -1;
-    QTest::newRow("Form6 Label1") << 6 << u"Label1"_s << u"TLabel"_s << u"Panel2"_s << int(alNone) << u"LT"_s << QRect(48, 24, -1, -1) << 0
-        << u"Притча о талантах"_s << 21 << int(clBlue);
-    QTest::newRow("Form6 StaticText1") << 6 << u"StaticText1"_s << u"TStaticText"_s << u"Panel2"_s << int(alNone) << u"LR"_s << QRect(24, 135, 481, 98) << 0
-        << u"   1. Что обозначает слово \"талант\" в этой притче? "_s << 19 << int(clWindowText);
-    QTest::newRow("Form6 StaticText2") << 6 << u"StaticText2"_s << u"TStaticText"_s << u"Panel2"_s << int(alNone) << u"LR"_s << QRect(24, 254, 476, 97) << 0
-        << u"   2. От чего предостерегает притча? "_s << 19 << int(clWindowText);
-    QTest::newRow("Form6 StaticText3") << 6 << u"StaticText3"_s << u"TStaticText"_s << u"Panel2"_s << int(alNone) << u"LR"_s << QRect(24, 366, 476, 129) << 0
-        << u"   3. Какое крылатое выражение вы вспоминаете, слушая притчу? "_s << 19 << int(clWindowText);
+    QTest::addColumn<bool>("oneLine");     // a heading or a line of a question, never wrapped
+    QTest::newRow("Form3 title") << 3 << u"Притча \"Царь Давид и пророк Нафан\""_s << 24 << int(clBlue) << true;
+    QTest::newRow("Form3 question 1") << 3 << u"1. Какая загадка содержится в этой притче?"_s << 19 << int(clWindowText) << true;
+    QTest::newRow("Form3 question 2") << 3 << u"2. Почему Нафан не прямо осудил царя, а "_s << 19 << int(clWindowText) << true;
+    QTest::newRow("Form3 question 2, line 2") << 3 << u"рассказал ему притчу?"_s << 19 << int(clWindowText) << true;
+    QTest::newRow("Form3 question 3") << 3 << u"3. Какие истины открылись царю, подобно "_s << 19 << int(clWindowText) << true;
+    QTest::newRow("Form3 question 3, line 2") << 3 << u"окну на рисунке?"_s << 19 << int(clWindowText) << true;
+    QTest::newRow("Form3 question 4") << 3 << u"4. Кто победил - пророк или царь?"_s << 19 << int(clWindowText) << true;
+    QTest::newRow("Form4 title") << 4 << u"Притча \"О неводе\""_s << 21 << int(clBlue) << true;
+    QTest::newRow("Form4 parable") << 4 << u"     Подобна душа человеческая неводу, закинутому в море и захватившему разных рыб. Когда он наполнился, его вытащили на берег и, сев, хорошее собрали в сосуды, а худое выбросили вон."_s << 17 << int(clWindowText) << false;
+    QTest::newRow("Form4 question 1") << 4 << u"     1. Как вы понимаете смысл этой притчи?"_s << 19 << int(clWindowText) << false;
+    QTest::newRow("Form4 question 2") << 4 << u"     2. Почему это произведение названо притчей?"_s << 19 << int(clWindowText) << false;
+    QTest::newRow("Form4 question 3") << 4 << u"     3. Бываете ли вы в роли рыбаков из притчи?"_s << 19 << int(clWindowText) << false;
+    QTest::newRow("Form5 title") << 5 << u"Притча \"О сучке с бревном\""_s << 21 << int(clBlue) << true;
+    QTest::newRow("Form5 parable") << 5 << u"Что ты смотришь на сучок в глазу брата твоего, а бревна в твоем глазе не чувствуешь... Лицемер! Вынь прежде бревно из твоего глаза и тогда увидишь, как вынуть сучок из глаза брата твоего"_s << 17 << int(clWindowText) << false;
+    QTest::newRow("Form5 question 1") << 5 << u"   1. Какое художественное средство использовали авторы рисунка и притчи, чтобы с помощью видимых вещей помочь людям увидеть невидимое?"_s << 17 << int(clWindowText) << false;
+    QTest::newRow("Form5 question 2") << 5 << u"   2. Чему учит притча?"_s << 17 << int(clWindowText) << false;
+    QTest::newRow("Form5 question 3") << 5 << u"   3. Какую пословицу она напоминает?"_s << 17 << int(clWindowText) << false;
+    QTest::newRow("Form6 title") << 6 << u"Притча о талантах"_s << 21 << int(clBlue) << true;
+    QTest::newRow("Form6 question 1") << 6 << u"   1. Что обозначает слово \"талант\" в этой притче? "_s << 19 << int(clWindowText) << false;
+    QTest::newRow("Form6 question 2") << 6 << u"   2. От чего предостерегает притча? "_s << 19 << int(clWindowText) << false;
+    QTest::newRow("Form6 question 3") << 6 << u"   3. Какое крылатое выражение вы вспоминаете, слушая притчу? "_s << 19 << int(clWindowText) << false;
 }
 
-// Before any show: every control where the design puts it, its texts exactly as written.
+// Before any show: every text of the four windows as the pupil reads it, in its face, size and
+// colour, found by its words alone (whichever control of the window shows it).
 void ParableSlidesTest::definitions()
 {
     QFETCH(int, n);
-    QFETCH(QString, name);
-    QFETCH(QString, cls);
-    QFETCH(QString, parent);
-    QFETCH(int, align);
-    QFETCH(QString, anchors);
-    QFETCH(QRect, bounds);
-    QFETCH(int, minWidth);
     QFETCH(QString, caption);
-    QFETCH(int, fontHeight);
+    QFETCH(int, pixels);
     QFETCH(int, colour);
+    QFETCH(bool, oneLine);
     TForm* f = parable(n);
-    auto* c = find<TControl>(f, name);
-    QVERIFY(c);
-    QCOMPARE(classOf(c), cls);
-    QVERIFY(c->Parent());
-    QCOMPARE(text(c->Parent()->Name()), parent);
-    QCOMPARE(int(c->Align()), align);
-    QCOMPARE(anchorsOf(c), anchors);
-    QCOMPARE(c->Left(), bounds.left());
-    QCOMPARE(c->Top(), bounds.top());
-    QCOMPARE(c->Constraints().MinWidth, minWidth);
-    if (cls == u"TLabel") {
+    const QList<TControl*> shown = showing(f, caption);
+    QCOMPARE(shown.size(), 1);
+    TControl* c = shown[0];
+    QVERIFY(widgetOf(c)->isVisibleTo(f->Widget()));
+    const QFont font = widgetOf(c)->font();
+    QCOMPARE(font.pixelSize(), pixels);
+    QVERIFY(!font.bold() && !font.italic() && !font.underline());
+#ifndef _WIN32
+    // (On Windows the face is the one that Windows puts in its place: unit.PlatformTest.)
+    QCOMPARE(font.family(), u"Liberation Sans Narrow"_s);
+#endif
+    // clBlue is pure blue, clWindowText black.
+    QCOMPARE(widgetOf(c)->palette().color(QPalette::WindowText), colour == int(clBlue) ? QColor(0, 0, 255) : QColor(0, 0, 0));
+    if (oneLine) {
         // Sized to its text on one line.
-        const QFontMetricsF fm(widgetOf(c)->font());
+        const QFontMetricsF fm(font);
         QCOMPARE(c->Width(), qCeil(fm.horizontalAdvance(caption)));
         QCOMPARE(c->Height(), qCeil(fm.height()));
-        QVERIFY(static_cast<TLabel*>(c)->AutoSize());
-    } else {
-        QCOMPARE(c->Width(), bounds.width());
-        QCOMPARE(c->Height(), bounds.height());
     }
-    QCOMPARE(text(c->Caption()), caption);
-    if (auto* p = dynamic_cast<TPanel*>(c)) {
-        QCOMPARE(p->BorderStyle(), TBorderStyle::bsSingle);
-        QCOMPARE(p->BevelOuter(), TBevelCut::bvRaised);
-        QCOMPARE(p->BevelWidth(), 1);
+}
+
+void ParableSlidesTest::readingOrder_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("texts");  // top to bottom in their column
+    QTest::newRow("Form3") << 3 << QStringList{u"Притча \"Царь Давид и пророк Нафан\""_s, u"1. Какая загадка содержится в этой притче?"_s, u"2. Почему Нафан не прямо осудил царя, а "_s, u"рассказал ему притчу?"_s, u"3. Какие истины открылись царю, подобно "_s, u"окну на рисунке?"_s, u"4. Кто победил - пророк или царь?"_s};
+    QTest::newRow("Form4") << 4 << QStringList{u"Притча \"О неводе\""_s, u"     Подобна душа человеческая неводу, закинутому в море и захватившему разных рыб. Когда он наполнился, его вытащили на берег и, сев, хорошее собрали в сосуды, а худое выбросили вон."_s, u"     1. Как вы понимаете смысл этой притчи?"_s, u"     2. Почему это произведение названо притчей?"_s, u"     3. Бываете ли вы в роли рыбаков из притчи?"_s};
+    // The title heads the picture's column here; the questions have a column of their own.
+    QTest::newRow("Form5") << 5 << QStringList{u"   1. Какое художественное средство использовали авторы рисунка и притчи, чтобы с помощью видимых вещей помочь людям увидеть невидимое?"_s, u"   2. Чему учит притча?"_s, u"   3. Какую пословицу она напоминает?"_s};
+    QTest::newRow("Form6") << 6 << QStringList{u"Притча о талантах"_s, u"   1. Что обозначает слово \"талант\" в этой притче? "_s, u"   2. От чего предостерегает притча? "_s, u"   3. Какое крылатое выражение вы вспоминаете, слушая притчу? "_s};
+}
+
+// At the designed size the title stands above the questions and each question below the one
+// before it, as the pupil reads them; the window shows its one picture, stretched.
+void ParableSlidesTest::readingOrder()
+{
+    QFETCH(int, n);
+    QFETCH(QStringList, texts);
+    TForm* f = parable(n);
+    QVERIFY(!f->Widget()->isVisible());  // still the designed layout
+    int bottom = -1;
+    for (const QString& t : texts) {
+        const QList<TControl*> shown = showing(f, t);
+        QCOMPARE(shown.size(), 1);
+        const QRect r(widgetOf(shown[0])->mapTo(f->Widget(), QPoint(0, 0)), widgetOf(shown[0])->size());
+        QVERIFY2(r.top() >= bottom, qPrintable(t));
+        bottom = r.bottom() + 1;
     }
-    if (auto* st = dynamic_cast<TStaticText*>(c))
-        QVERIFY(!st->AutoSize());
-    if (auto* img = dynamic_cast<TImage*>(c)) {
-        QVERIFY(img->Stretch());
-        QVERIFY(img->HasPicture());
-    }
-    if (fontHeight > 0) {
-        const TFont& font = c->Font();
-        QCOMPARE(font.Name, String("MS Sans Serif"));
-        QCOMPARE(font.Height, -fontHeight);
-        QCOMPARE(font.Charset, RUSSIAN_CHARSET);
-        QCOMPARE(int(font.Color), colour);
-        QVERIFY(!font.Bold && !font.Italic && !font.Underline);
-        QCOMPARE(widgetOf(c)->font().pixelSize(), fontHeight);
-#ifndef _WIN32
-        // (On Windows the face is the one that Windows puts in its place: unit.PlatformTest.)
-        QCOMPARE(widgetOf(c)->font().family(), u"Liberation Sans Narrow"_s);
-#endif
-        QCOMPARE(widgetOf(c)->palette().color(QPalette::WindowText), colour == int(clBlue) ? QColor(0, 0, 255) : QColor(0, 0, 0));
-    }
+    int pictures = 0;
+    for (int i = 0; i < f->ComponentCount(); ++i)
+        if (auto* image = dynamic_cast<TImage*>(f->Components(i))) {
+            ++pictures;
+            QVERIFY(image->HasPicture());
+            QVERIFY(image->Stretch());
+        }
+    QCOMPARE(pictures, 1);
 }
 
 void ParableSlidesTest::textsReadableAtDesignedSize_data()

@@ -66,8 +66,32 @@ int yellowIn(const QRect& overlayRect)
     return n;
 }
 
-QRect fishRect() { const int w = overlay()->width(), h = overlay()->height(); return QRect(QPoint(w / 4 + 1, h / 5 + 1), QPoint(w / 2 - 1, 2 * h / 5 - 1)); }
-QRect wellRect() { const int w = overlay()->width(), h = overlay()->height(); return QRect(QPoint(w / 15 + 1, 3 * h / 4 + 1), QPoint(w / 4 - 1, h - 1)); }
+// The points of each hotspot at the overlay sizes the tests take, first and last inside: the fish
+// W/4 < x < W/2, H/5 < y < 2H/5, the well W/15 < x < W/4, 3H/4 < y < H, each quotient truncated.
+struct Hotspots {
+    QSize overlay;
+    QRect fish, well;
+};
+const Hotspots kHotspots[] = {
+    // 1012 / 4 = 253, 1012 / 2 = 506; 583 / 5 = 116, 1166 / 5 = 233; 1012 / 15 = 67, 1749 / 4 = 437.
+    {{1012, 583}, QRect(QPoint(254, 117), QPoint(505, 232)), QRect(QPoint(68, 438), QPoint(252, 582))},
+    // 694 / 4 = 173, 694 / 2 = 347; 513 / 5 = 102, 1026 / 5 = 205; 694 / 15 = 46, 1539 / 4 = 384.
+    {{694, 513}, QRect(QPoint(174, 103), QPoint(346, 204)), QRect(QPoint(47, 385), QPoint(172, 512))},
+    // Maximized on 800 x 800: 790 / 4 = 197, 790 / 2 = 395; 749 / 5 = 149, 1498 / 5 = 299;
+    // 790 / 15 = 52, 2247 / 4 = 561.
+    {{790, 749}, QRect(QPoint(198, 150), QPoint(394, 298)), QRect(QPoint(53, 562), QPoint(196, 748))},
+};
+
+const Hotspots& hotspots()
+{
+    for (const Hotspots& h : kHotspots)
+        if (h.overlay == overlay()->size())
+            return h;
+    qFatal("no hotspots written down for an overlay of %d x %d", overlay()->width(), overlay()->height());
+}
+
+QRect fishRect() { return hotspots().fish; }
+QRect wellRect() { return hotspots().well; }
 QPoint fishCentre() { return fishRect().center(); }
 QPoint wellCentre() { return wellRect().center(); }
 

@@ -48,16 +48,28 @@ void setOuterSize(int width, int height)
 
 // Runs the chain to its end by calling the enabled timer's handler, tick after tick, as the
 // event loop would but without waiting out the intervals; at most one timer is ever enabled.
-// Returns the most timers seen enabled at once.
-int driveToEnd()
+// After `resizeAfter` ticks (none if negative) the window takes the outer size `second`.
+// Returns the most timers seen enabled at once; `ticks` counts each timer's ticks.
+int driveToEnd(int resizeAfter = -1, QSize second = {}, QList<int>* ticks = nullptr)
 {
     void (TForm11::*handlers[])(TObject*) = {&TForm11::Timer1Timer, &TForm11::Timer2Timer, &TForm11::Timer3Timer,
                                             &TForm11::Timer4Timer, &TForm11::Timer5Timer};
     int most = 0;
     for (int n = 0; n < 100000 && enabledMask() != 0; ++n) {
+        if (n == resizeAfter) {
+            // Stopped while the size changes: the real timers must not tick in its events.
+            const int running = enabledMask();
+            for (TTimer* t : timers())
+                t->SetEnabled(false);
+            setOuterSize(second.width(), second.height());
+            for (int k = 0; k < 5; ++k)
+                timers()[k]->SetEnabled((running >> k) & 1);
+        }
         const int mask = enabledMask();
         most = std::max(most, static_cast<int>(std::popcount(static_cast<unsigned>(mask))));
         const int k = std::countr_zero(static_cast<unsigned>(mask));
+        if (ticks)
+            ++(*ticks)[k];
         (Form11->*handlers[k])(timers()[k]);
     }
     return most;
@@ -193,8 +205,10 @@ private Q_SLOTS:
             QCOMPARE(b.buttons, QStringList{QStringLiteral("OK")});
         }
         QVERIFY(widgetOf(Form11)->isVisible());
-        // The show handler sees the maximized size: the screen's available area.
-        const int centre = QGuiApplication::primaryScreen()->availableGeometry().width() / 2 - 130;
+        // The show handler sees the maximized size: the screen's available area, 800 wide for the
+        // window tests, so the centre column is 800 / 2 - 130.
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().width(), 800);
+        const int centre = 270;
         QCOMPARE(reward::x, centre);
         QCOMPARE(reward::y, 0);
         for (TImage* i : talents()) {
@@ -211,11 +225,16 @@ private Q_SLOTS:
         QCOMPARE(again.boxes.size(), 0);
 
         // The empty images still run their steps: the chain ends as usual.
+        // Here on 800 x 600 (this platform does not maximize): i1 slides from 270 by 15 to 0
+        // (270 = 18 * 15), i5 stays at the centre, and the falls end at 180, the first step at
+        // or below 600 / 2 - 130 = 170.
+        stopAll();
+        setOuterSize(800, 600);
+        Form11->Timer1->SetEnabled(true);
         QCOMPARE(driveToEnd(), 1);
-        const int w = Form11->Width();
-        QCOMPARE(Form11->i1->Left(), (w / 2 - 130) % 15);
-        QCOMPARE(Form11->i5->Left(), w / 2 - 130);
-        QCOMPARE(reward::y, (Form11->Height() / 2 - 130 + 14) / 15 * 15);
+        QCOMPARE(Form11->i1->Left(), 0);
+        QCOMPARE(Form11->i5->Left(), 270);
+        QCOMPARE(reward::y, 180);
     }
 
     // One tick of each handler on the shown window, from a set state. The window is 800 x 600
@@ -282,6 +301,84 @@ private Q_SLOTS:
         QCOMPARE(image->Left(), moves ? x1 : -7);
         QCOMPARE(image->Top(), moves ? y1 : -9);
         QCOMPARE(own->Interval(), 30u);
+    }
+
+    // Whole passes of the shown window, its handlers ticked one after another from the place the
+    // show handler starts them at: (W / 2 - 130, 0) for every image, timer 1 alone enabled. The
+    // fall stops at the first step at or below H / 2 - 130; timer 1 slides left while x >= 0,
+    // timer 2 right while x <= W - 260, timer 3 left while x >= W / 6, timer 4 right while
+    // x <= W * 5 / 6 - 260; after each hand-over the next image falls from the top centre.
+    void wholeRun_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("resizeAfter");  // ticks before the second size; -1: none
+        QTest::addColumn<QSize>("second");
+        QTest::addColumn<QList<int>>("lefts");
+        QTest::addColumn<QList<int>>("tops");
+        QTest::addColumn<QList<int>>("ticks");
+        QTest::addColumn<QPoint>("end");
+
+        // Centre 386, bound 244: 17 falls to 255; i1 slides 386 -> 11 (25 steps, the 26th hands
+        // over): 17 + 26 = 43 ticks; i2 386 -> 761 alike; i3 to 176 (14 steps, 32 ticks), i4 to
+        // 596; i5 falls and stops: 17 + 1 = 18.
+        QTest::newRow("1032x748") << QSize(1032, 748) << -1 << QSize() << QList<int>{11, 761, 176, 596, 386}
+                                  << QList<int>(5, 255) << QList<int>{43, 43, 32, 32, 18} << QPoint(386, 255);
+        // Centre 270, bound 170: 12 falls to 180; i1 rests on its bound 0, i2 on 540 (800 - 260).
+        QTest::newRow("800x600: rests on bounds 0 and 540")
+            << QSize(800, 600) << -1 << QSize() << QList<int>{0, 540, 135, 405, 270} << QList<int>(5, 180)
+            << QList<int>{31, 31, 22, 22, 13} << QPoint(270, 180);
+        // Bound 240 exactly: 16 falls end on it.
+        QTest::newRow("1032x740: rests at bound 240")
+            << QSize(1032, 740) << -1 << QSize() << QList<int>{11, 761, 176, 596, 386} << QList<int>(5, 240)
+            << QList<int>{42, 42, 31, 31, 17} << QPoint(386, 240);
+        // Bound 261 / 2 - 130 = 0: nothing falls; i1 270 -> 0 in 18 steps and the hand-over,
+        // i3 to 135 (bound 800 / 6 = 133) in 9; i5 stops at once.
+        QTest::newRow("800x261: no fall, slides on the top edge")
+            << QSize(800, 261) << -1 << QSize() << QList<int>{0, 540, 135, 405, 270} << QList<int>(5, 0)
+            << QList<int>{19, 19, 10, 10, 1} << QPoint(270, 0);
+        // i1 falls 5 steps at 1032 x 748, then the window is 800 x 600: re-centred, bound 170.
+        QTest::newRow("1032x748 resized to 800x600 in the first fall")
+            << QSize(1032, 748) << 5 << QSize(800, 600) << QList<int>{0, 540, 135, 405, 270} << QList<int>(5, 180)
+            << QList<int>{31, 31, 22, 22, 13} << QPoint(270, 180);
+        // i1 and i2 at rest on 1032 x 748 (43 + 43 = 86 ticks), then i3 falls and slides on 800 x 600.
+        QTest::newRow("1032x748 resized to 800x600 after two images")
+            << QSize(1032, 748) << 86 << QSize(800, 600) << QList<int>{11, 761, 135, 405, 270}
+            << QList<int>{255, 255, 180, 180, 180} << QList<int>{43, 43, 22, 22, 13} << QPoint(270, 180);
+    }
+
+    void wholeRun()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, resizeAfter);
+        QFETCH(QSize, second);
+        QFETCH(QList<int>, lefts);
+        QFETCH(QList<int>, tops);
+        QFETCH(QList<int>, ticks);
+        QFETCH(QPoint, end);
+        QVERIFY(widgetOf(Form11)->isVisible());
+        stopAll();
+        setOuterSize(size.width(), size.height());
+        QCOMPARE(Form11->Width(), size.width());
+        QCOMPARE(Form11->Height(), size.height());
+        const int centre = size.width() == 1032 ? 386 : 270;  // 1032 / 2 - 130, 800 / 2 - 130
+        reward::x = centre;
+        reward::y = 0;
+        for (TImage* image : talents()) {
+            image->SetLeft(centre);
+            image->SetTop(0);
+        }
+        Form11->Timer1->SetEnabled(true);
+        QList<int> counted(5, 0);
+        QCOMPARE(driveToEnd(resizeAfter, second, &counted), 1);
+        QList<int> l, t;
+        for (TImage* image : talents()) {
+            l << image->Left();
+            t << image->Top();
+        }
+        QCOMPARE(counted, ticks);
+        QCOMPARE(l, lefts);
+        QCOMPARE(t, tops);
+        QCOMPARE(QPoint(reward::x, reward::y), end);
     }
 
     // Only "3.bmp" missing: one box; the fourth image, i4, stays empty while i3 shows "4.bmp".

@@ -28,6 +28,11 @@ TForm* lessonWindow(int n)
     return forms[n - 1];
 }
 
+class TWideProbe : public TForm {
+public:
+    explicit TWideProbe(TComponent* owner) : TForm(owner, "TWideProbe") { LoadDefinition("wide", {}, {}); }
+};
+
 bool useSmallScreen(const QString& dir)
 {
     return useOffscreenScreens(dir, R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 640, "height": 480,
@@ -81,6 +86,22 @@ private Q_SLOTS:
         QVERIFY(waitFor([w] { return w->isVisible(); }));
         QCOMPARE(w->minimumSize(), QSize(595, 476));
         Form2->Hide();
+    }
+
+    // A window designed at least 900 wide, wider than the screen: held to the 640 of the work
+    // area, less the 4 px of frame (640 - 4); its 300 fits and stays (300 - 4).
+    void minimumWidthHeldToTheWorkArea()
+    {
+        TApplication::SetDefinitionRoot(FIXTURES_DIR "/rules");
+        auto* wide = new TWideProbe(Application);
+        TApplication::SetDefinitionRoot(":/lesson");
+        wide->Show();
+        QWidget* w = wide->Widget();
+        QVERIFY(waitFor([w] { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }));
+        // Once its frame is known.
+        waitFor([w] { return w->minimumSize() == QSize(636, 296); }, 2000);
+        QCOMPARE(w->minimumSize(), QSize(636, 296));
+        wide->Hide();
     }
 };
 

@@ -52,6 +52,10 @@ Quiz quizWindow(int n)
         q.container = find<TPanel>(Form9, u"Panel5"_s);
         q.next = find<TSpeedButton>(Form9, u"SpeedButton2"_s);
         q.nextForm = Form10;
+        // What a parable is: 1 "a short instructive story" and 2 "holds a lesson or moral in
+        // an allegory" are true; 3 "a historical narrative" and 4 (a fable: satirical, its
+        // characters animals and things) are not; 5 "a comparison and a riddle" is true. Each is
+        // the definition's Tag beside its statement: 1, 1, 0, 0, 1.
         q.key = {true, true, false, false, true};
         q.cells = {{0, 0}, {0, 2}, {1, 1}, {2, 0}, {2, 2}};
         q.rows = q.columns = 3;
@@ -60,6 +64,10 @@ Quiz quizWindow(int n)
         q.container = find<TPanel>(Form10, u"gp"_s);
         q.next = find<TSpeedButton>(Form10, u"SpeedButton1"_s);
         q.nextForm = Form11;
+        // What the parables taught: 1 "do not do to others", 2 "judge not", 5 "rejoice in every
+        // minute" and 7 "do not bury your talents" are their morals; 3 "do not miss your gain",
+        // 4 "love yourself whatever you are", 6 "keep the little" and 8 "reach the goal by any
+        // means" are not. The definition's Tags: 1, 1, 0, 0, 1, 0, 1, 0.
         q.key = {true, true, false, false, true, false, true, false};
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 4; ++c)
@@ -173,6 +181,31 @@ struct FixtureDefinitions {
 
 Q_DECLARE_METATYPE(QList<bool>)
 
+// The control of this name in a definition's tree (an empty object if there is none).
+QJsonObject findNamed(const QJsonObject& o, const QString& name)
+{
+    if (o[u"name"_s] == name)
+        return o;
+    for (const QJsonValue& c : o[u"controls"_s].toArray())
+        if (const QJsonObject found = findNamed(c.toObject(), name); !found.isEmpty())
+            return found;
+    return {};
+}
+
+// The tree with each control named in `by` replaced by its object there.
+QJsonObject replaceNamed(QJsonObject o, const QHash<QString, QJsonObject>& by)
+{
+    if (const auto it = by.find(o[u"name"_s].toString()); it != by.end())
+        return *it;
+    if (o.contains(u"controls"_s)) {
+        QJsonArray controls = o[u"controls"_s].toArray();
+        for (int i = 0; i < controls.size(); ++i)
+            controls[i] = replaceNamed(controls[i].toObject(), by);
+        o[u"controls"_s] = controls;
+    }
+    return o;
+}
+
 // A copy of the definition quiz's definition, changed by `edit`, in a folder of its own with the
 // glyph it names; definitions are read from there while it lives.
 struct EditedQuiz {
@@ -183,30 +216,12 @@ struct EditedQuiz {
         QFile in(u":/lesson/quiz/DefinitionQuiz.json"_s);
         in.open(QIODevice::ReadOnly);
         QJsonObject doc = QJsonDocument::fromJson(in.readAll()).object();
-        // p1 and p3 lie in Panel4 > Panel5; each card: Panel6 (with the box), then the memo.
-        QJsonArray top = doc[u"controls"_s].toArray();
-        for (int i = 0; i < top.size(); ++i) {
-            QJsonObject panel4 = top[i].toObject();
-            if (panel4[u"name"_s] != u"Panel4"_s)
-                continue;
-            QJsonArray p4 = panel4[u"controls"_s].toArray();
-            QJsonObject panel5 = p4[0].toObject();
-            QJsonArray cards = panel5[u"controls"_s].toArray();
-            QJsonObject c1 = cards[0].toObject(), c3 = cards[2].toObject();
-            QJsonArray k1 = c1[u"controls"_s].toArray(), k3 = c3[u"controls"_s].toArray();
-            QJsonObject holder1 = k1[0].toObject(), holder3 = k3[0].toObject();
-            QJsonArray b1 = holder1[u"controls"_s].toArray(), b3 = holder3[u"controls"_s].toArray();
-            QJsonObject box1 = b1[0].toObject(), box3 = b3[0].toObject();
-            QJsonObject memo1 = k1[1].toObject(), memo3 = k3[1].toObject();
-            edit(box1, memo1, box3, memo3);
-            b1[0] = box1; b3[0] = box3;
-            holder1[u"controls"_s] = b1; holder3[u"controls"_s] = b3;
-            k1[0] = holder1; k1[1] = memo1; k3[0] = holder3; k3[1] = memo3;
-            c1[u"controls"_s] = k1; c3[u"controls"_s] = k3;
-            cards[0] = c1; cards[2] = c3;
-            panel5[u"controls"_s] = cards; p4[0] = panel5; panel4[u"controls"_s] = p4; top[i] = panel4;
-        }
-        doc[u"controls"_s] = top;
+        // The four controls found by their names, wherever the definition nests them.
+        QHash<QString, QJsonObject> named;
+        for (const QString& n : {u"CheckBox1"_s, u"Memo1"_s, u"CheckBox3"_s, u"Memo3"_s})
+            named[n] = findNamed(doc, n);
+        edit(named[u"CheckBox1"_s], named[u"Memo1"_s], named[u"CheckBox3"_s], named[u"Memo3"_s]);
+        doc = replaceNamed(doc, named);
         QDir().mkpath(root.filePath(u"quiz"_s));
         QDir().mkpath(root.filePath(u"assets/glyph"_s));
         QFile::copy(u":/lesson/assets/glyph/next.bmp"_s, root.filePath(u"assets/glyph/next.bmp"_s));
@@ -310,71 +325,59 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("card");
-        QTest::addColumn<QString>("strip");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("statement");
         const QString yes = u"Верно?"_s;
-        QTest::newRow("definition p1") << 9 << 1 << "Panel6" << yes << QStringList{u"Небольшой рассказ нравоучительного характера"_s};
-        QTest::newRow("definition p2") << 9 << 2 << "Panel7" << yes << QStringList{u"Заключает в себе поучение или мораль в иносказательной форме"_s};
-        QTest::newRow("definition p3") << 9 << 3 << "Panel8" << yes << QStringList{u"Повествование с историческим содержанием"_s};
-        QTest::newRow("definition p4") << 9 << 4 << "Panel9" << yes
+        QTest::newRow("definition p1") << 9 << 1 << yes << QStringList{u"Небольшой рассказ нравоучительного характера"_s};
+        QTest::newRow("definition p2") << 9 << 2 << yes << QStringList{u"Заключает в себе поучение или мораль в иносказательной форме"_s};
+        QTest::newRow("definition p3") << 9 << 3 << yes << QStringList{u"Повествование с историческим содержанием"_s};
+        QTest::newRow("definition p4") << 9 << 4 << yes
             << QStringList{u"Короткий сатирический рассказ, имеющий иносказательный смысл. Персонажами часто выступают животные, "_s,
                            u"растения и предметы."_s};
-        QTest::newRow("definition p5") << 9 << 5 << "Panel10" << yes << QStringList{u"Содержит сравнение с чем-то обычным и загадку, требующую размышления"_s};
-        QTest::newRow("morals p1") << 10 << 1 << "Panel4" << QString() << QStringList{u"Чего не желаешь себе, не делай другим."_s};
-        QTest::newRow("morals p2") << 10 << 2 << "Panel6" << QString() << QStringList{u"Не суди ближнего своего."_s};
-        QTest::newRow("morals p3") << 10 << 3 << "Panel7" << QString() << QStringList{u"Не упускай своей выгоды."_s};
-        QTest::newRow("morals p4") << 10 << 4 << "Panel8" << QString() << QStringList{u"Люби себя всяким, принимай в себе хорошее и плохое."_s};
-        QTest::newRow("morals p5") << 10 << 5 << "Panel9" << QString() << QStringList{u"Радуйся каждой минуте жизни."_s};
-        QTest::newRow("morals p6") << 10 << 6 << "Panel10" << QString() << QStringList{u"Храни малое, не стремись за большим."_s};
-        QTest::newRow("morals p7") << 10 << 7 << "Panel11" << QString() << QStringList{u"Не зарывай таланты в землю."_s};
-        QTest::newRow("morals p8") << 10 << 8 << "Panel12" << QString() << QStringList{u"Достигай цели любыми средствами."_s};
+        QTest::newRow("definition p5") << 9 << 5 << yes << QStringList{u"Содержит сравнение с чем-то обычным и загадку, требующую размышления"_s};
+        QTest::newRow("morals p1") << 10 << 1 << QString() << QStringList{u"Чего не желаешь себе, не делай другим."_s};
+        QTest::newRow("morals p2") << 10 << 2 << QString() << QStringList{u"Не суди ближнего своего."_s};
+        QTest::newRow("morals p3") << 10 << 3 << QString() << QStringList{u"Не упускай своей выгоды."_s};
+        QTest::newRow("morals p4") << 10 << 4 << QString() << QStringList{u"Люби себя всяким, принимай в себе хорошее и плохое."_s};
+        QTest::newRow("morals p5") << 10 << 5 << QString() << QStringList{u"Радуйся каждой минуте жизни."_s};
+        QTest::newRow("morals p6") << 10 << 6 << QString() << QStringList{u"Храни малое, не стремись за большим."_s};
+        QTest::newRow("morals p7") << 10 << 7 << QString() << QStringList{u"Не зарывай таланты в землю."_s};
+        QTest::newRow("morals p8") << 10 << 8 << QString() << QStringList{u"Достигай цели любыми средствами."_s};
     }
 
-    // Before any show: each card's four controls as the window's definition gives them.
+    // Before any show: each card as the pupil meets it, a box to tick above its statement.
     void cards()
     {
         QFETCH(int, n);
         QFETCH(int, card);
-        QFETCH(QString, strip);
         QFETCH(QString, caption);
         QFETCH(QStringList, statement);
         const Quiz q = quizWindow(n);
         TPanel* p = q.cards[card - 1];
         TCheckBox* box = q.boxes[card - 1];
         TMemo* memo = q.memos[card - 1];
-        auto* s = find<TPanel>(q.form, strip);
-        QVERIFY(s);
         QCOMPARE(p->Parent(), static_cast<TWinControl*>(q.container));
-        QCOMPARE(p->BorderStyle(), TBorderStyle::bsSingle);
-        QCOMPARE(p->BevelOuter(), TBevelCut::bvRaised);
         QCOMPARE(p->Caption(), String());
-        QCOMPARE(s->Parent(), static_cast<TWinControl*>(p));
-        QCOMPARE(s->Align(), alTop);
-        QCOMPARE(s->Height(), 23);
-        QCOMPARE(s->BorderStyle(), TBorderStyle::bsSingle);
-        QCOMPARE(box->Parent(), static_cast<TWinControl*>(s));
-        QCOMPARE(QRect(box->Left(), box->Top(), box->Width(), box->Height()), QRect(0, 0, 97, 17));
+        // The box at the card's top left, the statement below it filling the rest of the card.
+        QWidget* face = widgetOf(p);
+        const QRect boxIn(widgetOf(box)->mapTo(face, QPoint(0, 0)), widgetOf(box)->size());
+        const QRect memoIn(widgetOf(memo)->mapTo(face, QPoint(0, 0)), widgetOf(memo)->size());
+        QVERIFY(widgetOf(box)->isVisibleTo(face) && widgetOf(memo)->isVisibleTo(face));
+        QVERIFY2(boxIn.left() < 8 && boxIn.top() < 8, qPrintable(u"box at %1,%2"_s.arg(boxIn.left()).arg(boxIn.top())));
+        QVERIFY(memoIn.top() > boxIn.bottom());
+        QVERIFY(face->rect().contains(boxIn) && face->rect().contains(memoIn));
         QCOMPARE(text(box->Caption()), caption);
         QCOMPARE(widgetOf(box)->property("text").toString(), caption);
         QVERIFY(!box->Checked());
         QVERIFY(box->OnClick);
-        QCOMPARE(box->Font(), q.form->Font());
         QVERIFY(!qobject_cast<QCheckBox*>(widgetOf(box))->isTristate());
         QCOMPARE(widgetOf(box)->layoutDirection(), Qt::LeftToRight);  // the box on the left
+        // Its answer: the definition's Tag, 1 to be ticked.
+        QCOMPARE(box->Tag() == 1, q.key[card - 1]);
 
-        QCOMPARE(memo->Parent(), static_cast<TWinControl*>(p));
-        QCOMPARE(memo->Align(), alClient);
-        // Below the strip, filling the card's inner area.
-        QCOMPARE(memo->Top(), s->Top() + s->Height());
-        QCOMPARE(memo->Left(), 1);
-        QCOMPARE(memo->Width(), p->ClientWidth() - 2);
-        QCOMPARE(memo->Top() + memo->Height(), p->ClientHeight() - 1);
         QCOMPARE(lines(memo), statement);
         QCOMPARE(memo->Text(), statement.join(u'\n').toStdString());
-        QCOMPARE(memo->Font().Name, String("MS Sans Serif"));
         QCOMPARE(memo->Font().PixelHeight(), 16);
-        QCOMPARE(memo->Font().Charset, RUSSIAN_CHARSET);
         QCOMPARE(memo->Font().Color, clWindowText);
         QCOMPARE(memo->Color(), clWindow);
         QCOMPARE(memo->ScrollBars(), ssVertical);

@@ -23,7 +23,8 @@ struct NotAFile {
 };
 
 // The kinds, by name: "directory", "named pipe without a writer", "device", "link to a device",
-// "link loop", and "unreadable" (a regular file holding content that this user may not read).
+// "link loop", and "unreadable" (a regular file holding content that this user may not read; a
+// user who reads any file, root, gives that right up on this thread until the file is removed).
 // Made at dir/name where the system can; a pipe or a device that can only live elsewhere (in the
 // pipe namespace, NUL) is made there, and path says where.
 QStringList notAFileKinds();

@@ -18,6 +18,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __linux__
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#endif
+
 namespace fixtures {
 
 QStringList notAFileKinds()
@@ -30,6 +35,27 @@ namespace {
 
 NotAFile notMade(const QString& why) { return {QString(), why, {}, {}}; }
 NotAFile notMade() { return notMade(QString::fromLocal8Bit(std::strerror(errno))); }
+
+// The calling thread's right to read and search past permissions (root's), in its effective set
+// only: it stays permitted, so it can be taken up again. Capabilities are per thread on Linux.
+bool setReadAnyFile(bool on)
+{
+#ifdef __linux__
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    const unsigned bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    if (on)
+        data[0].effective |= bits & data[0].permitted;
+    else
+        data[0].effective &= ~bits;
+    return ::syscall(SYS_capset, &header, data) == 0;
+#else
+    (void)on;
+    return false;
+#endif
+}
 
 }  // namespace
 
@@ -66,12 +92,27 @@ NotAFile makeNotAFile(const QString& kind, const QString& dir, const QString& na
         out.close();
         if (::chmod(native.constData(), 0) != 0)
             return notMade();
-        // Whoever may read any file (root) reads this one too: then there is no such case here.
+        // Whoever may read any file (root) reads this one too: this thread, and the threads it
+        // starts, give up that right until the file goes, and read as any other user would.
+        const bool readsAnyFile = [&] {
+            const int fd = ::open(native.constData(), O_RDONLY);
+            if (fd < 0)
+                return false;
+            ::close(fd);
+            return true;
+        }();
+        if (readsAnyFile && !setReadAnyFile(false))
+            return notMade(QStringLiteral("this user reads any file"));
         if (const int fd = ::open(native.constData(), O_RDONLY); fd >= 0) {
             ::close(fd);
+            setReadAnyFile(true);
             return notMade(QStringLiteral("this user reads any file"));
         }
-        f.remove = [path] { QFile::remove(path); };
+        f.remove = [path, readsAnyFile] {
+            if (readsAnyFile)
+                setReadAnyFile(true);
+            QFile::remove(path);
+        };
     } else {
         return notMade(QStringLiteral("no such kind here"));
     }
