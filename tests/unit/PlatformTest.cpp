@@ -264,7 +264,8 @@ private Q_SLOTS:
         const QByteArray relative = file.toUtf8();
         const vcl::HINSTANCE first = vcl::ShellExecuteA(nullptr, nullptr, relative.constData(), nullptr, nullptr, SW_SHOWNORMAL);
         const vcl::HINSTANCE second = vcl::ShellExecuteA(nullptr, nullptr, relative.constData(), nullptr, nullptr, SW_SHOWNORMAL);
-        const QStringList opened = opener->opened(2, 20000);
+        // Under Wine on a busy machine an opener takes seconds to start; the bound is for a lost request.
+        const QStringList opened = opener->opened(2, 60000);
         QDir::setCurrent(before);
         QVERIFY2(first > 32 && second > 32, qPrintable(QStringLiteral("%1, %2").arg(first).arg(second)));
         QCOMPARE(opened.size(), 2);
