@@ -137,9 +137,11 @@ private Q_SLOTS:
         QCOMPARE(loopFor(1000), 7);
         QVERIFY(!other_->Widget()->isVisible());
 
+        // Qt ends only the application's own loop by itself: this one, as the lesson runs it.
         MessageBoxProbe probe;
         QTimer::singleShot(50, other_->Widget(), [] { ShowMessage("the only window"); });
-        QCOMPARE(loopFor(1500), 7);
+        QTimer::singleShot(1500, other_->Widget(), [] { QCoreApplication::exit(7); });
+        QCOMPARE(QApplication::exec(), 7);
         QCOMPARE(probe.boxes.size(), 1);
     }
 
