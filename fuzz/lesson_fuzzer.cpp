@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson's own windows under any sequence of what a pupil and a window manager do: the eleven
 // built from their definitions and their classes, then per input step a resize, a restore or
 // maximize, pointer moves, clicks, drags or keys on one of the ten lesson windows, every box

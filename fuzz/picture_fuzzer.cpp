@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a window's JPEG picture, taken the way a lesson window takes one: loaded into a
 // stretched image control (a picture that does not decode is refused with Exception, never
 // worse), decoded and scaled on the decoding pool as its window is shown, painted at one size and

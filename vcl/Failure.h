@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures the lesson cannot go on from: no display to open, no memory left. Each ends the program
 // with one line on standard error and exit code 1: never an abort, never a core, never a hang.
 #pragma once

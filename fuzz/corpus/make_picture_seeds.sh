@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The picture target's seeds: small JPEGs of the lesson's own mood picture in the encodings a
 # JPEG may come in (baseline, progressive, grey, other subsamplings, restart markers, a CMYK one).
 set -euo pipefail

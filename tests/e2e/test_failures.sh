@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Failures a careful desktop program reports in one line: no display, a display that is not there,
 # too little memory. Each row ends with exit code 1 and exactly its one line on standard error,
 # within a bound, leaving no core in the folder it ran in; under a memory limit the program may

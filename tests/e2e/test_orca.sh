@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The lesson heard through a real screen reader: Orca on a session bus and AT-SPI registry started
 # here, speaking in Russian through a speech-dispatcher of our own whose output module writes every
 # text it is given to a log (and synthesises it with espeak-ng into a wave file). The lesson is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On a 1024 x 768 projector the scale asked for is held to what fits: every window with a minimum
 # size, at that size and with its frame, inside the work area; the lesson says so in one line on
 # standard error. --fullscreen starts it in full screen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The lesson on a 640 x 480 screen: each window maximized lies on the screen, caption included,
 # and its next button, pressed where it stands, leads on, down to the first quiz.
 E2E_SCREEN=640x480x24

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The lesson as a Wayland client (QT_QPA_PLATFORM=wayland) under weston's headless backend, with
 # a runtime folder, Wayland socket, session bus and accessibility bus of its own. Weston takes no
 # input from outside, so the walk goes through the controls' own accessible actions, as a screen

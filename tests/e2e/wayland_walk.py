@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the lesson from the title window to the reward window over AT-SPI, where no input can be
 sent to the compositor (a headless Wayland one): every button, check box and message box is worked
 through its own accessible action, as a screen reader user works it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole run of the program, RunLesson as main calls it, with a window that cannot be built:
 // the exception dialog is shown once and the run ends with a non-zero exit code. One case per
 // process (see tests/CMakeLists.txt): "title" breaks the first window, "later" one of the nine

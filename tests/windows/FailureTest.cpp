@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What ends the program and what does not, each in a process of its own (this binary started again
 // with the case's name): no memory where a handler runs, where the loop runs, for a new thread
 // ends it with exit code 1 and the one line "<program>: out of memory", nothing else on standard

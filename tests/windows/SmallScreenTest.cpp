@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson on a 640 x 480 screen: every window maximizes onto the screen, caption and next
 // button on it; a designed minimum size larger than the work area is held to it.
 #include "WindowTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of a set size holds all of its lines in the lesson's fonts: each static text, label
 // and memo without a scroll bar of the eleven windows, before the first show, maximized, restored,
 // at 1024 x 768 and at the smallest size the window takes; the reading task's heading at every
