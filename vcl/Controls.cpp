@@ -92,8 +92,6 @@ TForm* TControl::ParentForm() const
 
 double TControl::LogicalPerPixel() const { return parent_ ? parent_->LogicalPerPixel() : 1.0; }
 
-double qt::logicalPerPixel(const TControl* c) { return c->LogicalPerPixel(); }
-
 void TControl::SetParent(TWinControl* parent)
 {
     if (parent_ == parent)
@@ -295,7 +293,7 @@ void TControl::BoundsChanged(bool)
     if (!w || !parent_)
         return;
     const int off = geometry::clientOffset(parent_->Frame());
-    const double f = qt::logicalPerPixel(this);
+    const double f = LogicalPerPixel();
     w->setGeometry(qt::toLogical(bounds_.left + off, f), qt::toLogical(bounds_.top + off, f),
                    std::clamp(qt::toLogical(bounds_.width, f), 0, geometry::kMaxShownSide),
                    std::clamp(qt::toLogical(bounds_.height, f), 0, geometry::kMaxShownSide));
@@ -310,7 +308,7 @@ void TControl::ClipToParent()
     if (!w || !parent_)
         return;
     const int off = geometry::clientOffset(parent_->Frame());
-    const double f = qt::logicalPerPixel(this);
+    const double f = LogicalPerPixel();
     const QRect client(qt::toLogical(off, f), qt::toLogical(off, f), qt::toLogical(parent_->ClientWidth(), f),
                        qt::toLogical(parent_->ClientHeight(), f));
     const QRect g = w->geometry();

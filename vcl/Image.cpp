@@ -67,7 +67,7 @@ private:
     // The pointer in the form's pixels, as the handlers read it.
     QPoint pixelsAt(const QMouseEvent* e) const
     {
-        const double f = logicalPerPixel(image_);
+        const double f = image_->LogicalPerPixel();
         return {fromLogical(e->position().x(), f), fromLogical(e->position().y(), f)};
     }
     static TMouseButton button(Qt::MouseButton b)
@@ -248,7 +248,7 @@ void ImageWidget::paintEvent(QPaintEvent*)
     QPainter p(this);
     // At its own size in the form's pixels: on a high-density screen a scaled form's picture is
     // spread over the device's pixels smoothly; a form that is not scaled draws it pixel for pixel.
-    const double f = logicalPerPixel(image_);
+    const double f = image_->LogicalPerPixel();
     const QSizeF size = QSizeF(src.size()) * f;
     p.setRenderHint(QPainter::SmoothPixmapTransform, !qFuzzyCompare(dpr * f, 1.0));
     const QPointF at = image_->Center() ? QPointF(std::trunc((width() - size.width()) / 2),

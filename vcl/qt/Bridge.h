@@ -2,6 +2,7 @@
 // The framework's side of Qt: conversions and the widgets behind the controls. Private to vcl/.
 #pragma once
 
+#include "../Dispatch.h"
 #include "../System.h"
 
 #include <QColor>
@@ -61,10 +62,4 @@ void setAccessibleRegistration(AccessibleRegistration registration);
 // TForm::LogicalPerPixel): the one rounding each way.
 inline int toLogical(double v, double logicalPerPixel) { return qRound(v * logicalPerPixel); }
 inline int fromLogical(double v, double logicalPerPixel) { return qRound(v / logicalPerPixel); }
-// The logical pixels per pixel of the form a control lives on (1 while it is on none).
-double logicalPerPixel(const TControl* c);
-
-// Runs a handler through the application's guarded place.
-void dispatch(const std::function<void()>& fn);
-
 }  // namespace vcl::qt
